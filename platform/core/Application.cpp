@@ -1,0 +1,25 @@
+#include "platform/core/Application.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Records.h"
+
+namespace zx {
+namespace {
+std::function<void(const std::string&)>& Opener() {
+  static std::function<void(const std::string&)> opener;
+  return opener;
+}
+}  // namespace
+
+void Application::Quit() {
+  if (Engine* e = Engine::Current()) e->Quit();
+}
+
+void Application::OpenURL(const std::string& url) {
+  Records::Add("url", url);
+  if (Opener()) Opener()(url);
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { Opener() = std::move(opener); }
+
+}  // namespace zx

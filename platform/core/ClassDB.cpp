@@ -1,0 +1,71 @@
+#include "platform/core/ClassDB.h"
+
+namespace zx {
+
+ClassDB& ClassDB::Get() {
+  static ClassDB db;
+  return db;
+}
+
+ClassInfo& ClassDB::Add(ClassInfo info) {
+  names_[info.type] = info.name;
+  auto [it, inserted] = classes_.insert_or_assign(info.name, std::move(info));
+  return it->second;
+}
+
+const ClassInfo* ClassDB::Find(const std::string& name) const {
+  auto it = classes_.find(name);
+  return it == classes_.end() ? nullptr : &it->second;
+}
+
+std::string ClassDB::NameOf(std::type_index type) const {
+  auto it = names_.find(type);
+  return it == names_.end() ? std::string() : it->second;
+}
+
+const ClassInfo* ClassDB::BaseOf(const ClassInfo& info) const {
+  if (info.baseType == typeid(void)) return nullptr;
+  return Find(NameOf(info.baseType));
+}
+
+bool ClassDB::IsA(const std::string& cls, const std::string& base) const {
+  if (cls == base) return true;
+  if (base == "Component") return Find(cls) && Find(cls)->isComponent;
+  for (const ClassInfo* info = Find(cls); info; info = BaseOf(*info))
+    if (info->name == base) return true;
+  return false;
+}
+
+const MethodInfo* ClassDB::FindMethod(const std::string& cls, const std::string& method, int arity) const {
+  for (const ClassInfo* info = Find(cls); info; info = BaseOf(*info))
+    for (const MethodInfo& m : info->methods)
+      if (m.name == method && (arity < 0 || m.arity == arity)) return &m;
+  return nullptr;
+}
+
+bool ClassDB::HasMethodNamed(const std::string& cls, const std::string& method) const {
+  return FindMethod(cls, method) != nullptr;
+}
+
+const FieldInfo* ClassDB::FindField(const std::string& cls, const std::string& field) const {
+  for (const ClassInfo* info = Find(cls); info; info = BaseOf(*info))
+    for (const FieldInfo& f : info->fields)
+      if (f.name == field) return &f;
+  return nullptr;
+}
+
+bool ClassDB::Call(Component& target, const std::string& method, std::span<const Value> args, Value* result,
+                   std::string* error) const {
+  const MethodInfo* m = FindMethod(target.ClassName(), method, static_cast<int>(args.size()));
+  if (!m) return false;
+  std::string err;
+  Value v = m->invoke(m->isStatic ? nullptr : &target, args, err);
+  if (!err.empty()) {
+    if (error) *error = err;
+    return false;
+  }
+  if (result) *result = std::move(v);
+  return true;
+}
+
+}  // namespace zx

@@ -1,0 +1,77 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Ids.h"
+#include "platform/core/Value.h"
+
+namespace zx {
+
+class GameObject;
+class Transform;
+class Collider;
+class Routine;
+class World;
+
+// Behaviour attached to a scene object. The world calls the lifecycle hooks:
+// Awake once when the object is first active, OnEnable/OnDisable when the
+// component starts or stops taking part, Start before its first frame, then
+// FixedUpdate per physics step, Update per frame and LateUpdate after every
+// frame; OnDestroy when it goes away. Hooks of a disabled component, or one on
+// an inactive object, are not called.
+class Component {
+public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  GameObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+  ComponentId id() const { return id_; }
+  // The class name under which this component is registered (for the driver).
+  std::string ClassName() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on an active object, and not destroyed.
+  bool isActiveAndEnabled() const { return live_; }
+
+  // Waiting routines and named callbacks owned by this component; they end
+  // with it.
+  void StartCoroutine(Routine routine);
+  void StopAllCoroutines();
+  void Invoke(const std::string& method, float delaySeconds);
+  void CancelInvoke();
+  void CancelInvoke(const std::string& method);
+  bool IsInvoking(const std::string& method) const;
+
+  // What the driver shows for a field that refers to this component: by
+  // default whether its object is active; labels, images and bars override.
+  virtual Value Present() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+  virtual void OnTriggerExit(Collider& /*other*/) {}
+
+private:
+  friend class World;
+  friend class GameObject;
+  GameObject* object_ = nullptr;
+  ComponentId id_{};
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable has run and OnDisable not since
+  bool destroying_ = false;
+};
+
+}  // namespace zx

@@ -1,0 +1,131 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Records.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+namespace zx {
+namespace {
+Engine* gEngine = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPreferenceStore>()),
+      clock_(options.clockStart ? LocalClock(*options.clockStart) : LocalClock()),
+      culture_(options.culture.empty() ? Culture::FromEnvironment() : Culture(options.culture)),
+      random_(options.seed),
+      renderer_(options.renderer ? std::move(options.renderer) : std::make_unique<NullRenderer>()),
+      screenWidth_(options.screenWidth),
+      screenHeight_(options.screenHeight) {
+  gEngine = this;
+  Time::Reset();
+  Input::Reset();
+  Records::Clear();
+  Log::Clear();
+  Log::SetEcho(options.echoLog);
+  Log::SetClock([] { return Time::timeExact(); });
+  world_ = std::make_unique<World>();
+  scheduler_ = std::make_unique<Scheduler>(*world_);
+  world_->SetComponentDestroyedHook([this](ComponentId id) {
+    if (scheduler_) scheduler_->OnComponentDestroyed(id);
+  });
+}
+
+Engine::~Engine() {
+  for (auto& s : systems_) s->OnSceneUnloading();
+  world_.reset();  // OnDestroy hooks may still reach systems and the scheduler
+  scheduler_.reset();
+  systems_.clear();
+  CommitPrefs();
+  Log::SetClock(nullptr);
+  Log::SetEcho(false);
+  if (gEngine == this) gEngine = nullptr;
+}
+
+Engine* Engine::Current() { return gEngine; }
+
+void Engine::Launch() {
+  const std::string& first = SceneRegistry::FirstScene();
+  if (first.empty()) {
+    Log::Write("No first scene is registered");
+    return;
+  }
+  pendingScene_ = first;
+  ApplySceneLoad();
+}
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::ApplySceneLoad() {
+  if (!pendingScene_) return;
+  const std::string name = *pendingScene_;
+  pendingScene_.reset();
+  const SceneRegistry::Builder* builder = SceneRegistry::Find(name);
+  if (!builder) {
+    Log::Write("Scene " + name + " is not in the build");
+    return;
+  }
+  for (auto& s : systems_) s->OnSceneUnloading();
+  world_->UnloadScene();
+  loadedScene_ = name;
+  Records::Add("scene", name);
+  {
+    World::Batch batch(*world_);
+    (*builder)(*world_);
+  }
+}
+
+void Engine::Frame(double realDelta) {
+  Time::BeginFrame(realDelta);
+  clock_.Advance(realDelta);
+  Input::BeginFrame();
+  if (!renderer_->PumpEvents()) Quit();
+
+  world_->RunStarts();
+  while (Time::BeginPhysicsStep()) {
+    world_->RunFixedUpdate();
+    for (auto& s : systems_) s->OnPhysicsStep();
+    scheduler_->RunPhysicsStepWaits();
+    Time::EndPhysicsStep();
+  }
+  world_->RunStarts();
+  world_->RunUpdate();
+  scheduler_->RunInvokes();
+  scheduler_->RunFrameWaits();
+  for (auto& s : systems_) s->OnUpdate();
+  world_->RunLateUpdate();
+  for (auto& s : systems_) s->OnLateUpdate();
+
+  // Structural changes happen between frames, never during a walk.
+  world_->ApplyDestroys();
+  ApplySceneLoad();
+  renderer_->Render(*world_);
+  CommitPrefs();
+}
+
+void Engine::Advance(double seconds) {
+  const auto frames = static_cast<long long>(seconds / kHeadlessFrame + 0.5);
+  for (long long i = 0; i < frames && !quit_; ++i) Frame(kHeadlessFrame);
+}
+
+void Engine::SetFocus(bool hasFocus) {
+  focus_ = hasFocus;
+  world_->BroadcastFocus(hasFocus);
+  if (!hasFocus) CommitPrefs();
+}
+
+void Engine::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  world_->BroadcastQuit();
+  CommitPrefs();
+}
+
+void Engine::CommitPrefs() {
+  if (prefs_ && prefs_->HasPendingWrites()) prefs_->Commit();
+}
+
+}  // namespace zx

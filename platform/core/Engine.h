@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/FrameSystem.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/render/Renderer.h"
+#include "platform/time/Culture.h"
+#include "platform/time/LocalClock.h"
+
+namespace zx {
+
+struct EngineOptions {
+  std::unique_ptr<PreferenceStore> prefs;  // memory store when null
+  std::optional<DateTime> clockStart;      // manual local clock from here; real clock when absent
+  std::string culture;                     // empty: from the environment
+  std::uint64_t seed = 0;
+  bool echoLog = false;
+  int screenWidth = 1280;
+  int screenHeight = 720;
+  std::unique_ptr<Renderer> renderer;  // null renderer when null
+};
+
+// The running application: world, frame loop, clocks, preference store,
+// culture, random source and subsystems. One engine runs at a time; game
+// code reaches it through the static helpers (Time, Prefs, SceneManager, ...).
+class Engine {
+public:
+  static constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  // Opens the first scene, as the platform does at start.
+  void Launch();
+  // One frame of `realDelta` seconds of real time.
+  void Frame(double realDelta = kHeadlessFrame);
+  // Frames of 1/60 s covering `seconds` of real time.
+  void Advance(double seconds);
+  void SetFocus(bool hasFocus);
+  bool HasFocus() const { return focus_; }
+  // Ends the application: quit hooks, then the store is committed.
+  void Quit();
+  bool QuitRequested() const { return quit_; }
+
+  // Scenes: loading takes effect between frames.
+  void LoadScene(const std::string& name);
+  const std::string& LoadedSceneName() const { return loadedScene_; }
+  bool IsLoadPending() const { return pendingScene_.has_value(); }
+
+  World& world() { return *world_; }
+  Scheduler& scheduler() { return *scheduler_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  LocalClock& clock() { return clock_; }
+  const Culture& culture() const { return culture_; }
+  std::mt19937_64& random() { return random_; }
+  Renderer& renderer() { return *renderer_; }
+  int screenWidth() const { return screenWidth_; }
+  int screenHeight() const { return screenHeight_; }
+  void SetScreenSize(int w, int h) { screenWidth_ = w, screenHeight_ = h; }
+
+  template <class T>
+  T& AddSystem(std::unique_ptr<T> system) {
+    T& ref = *system;
+    systems_.push_back(std::move(system));
+    return ref;
+  }
+  template <class T>
+  T* GetSystem() const {
+    for (const auto& s : systems_)
+      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+  }
+
+  // Commits the preference store when it has pending writes.
+  void CommitPrefs();
+
+private:
+  void ApplySceneLoad();
+
+  std::unique_ptr<PreferenceStore> prefs_;
+  LocalClock clock_;
+  Culture culture_;
+  std::mt19937_64 random_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::vector<std::unique_ptr<FrameSystem>> systems_;
+  std::optional<std::string> pendingScene_;
+  std::string loadedScene_;
+  int screenWidth_, screenHeight_;
+  bool focus_ = true;
+  bool quit_ = false;
+};
+
+}  // namespace zx

@@ -1,0 +1,44 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/ClassDB.h"
+#include "platform/core/World.h"
+
+namespace zx {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  world_->RefreshActivation(*this);
+}
+
+void GameObject::SetParent(GameObject* parent) { world_->Reparent(*this, parent); }
+
+GameObject* GameObject::FindChild(const std::string& name) const {
+  for (GameObject* child : children_)
+    if (child->name_ == name && !child->destroying_) return child;
+  return nullptr;
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component) {
+  return world_->AttachComponent(*this, std::move(component));
+}
+
+Component* GameObject::GetComponentByClass(const std::string& className) const {
+  const ClassDB& db = ClassDB::Get();
+  for (const auto& c : components_)
+    if (!c->destroying_ && db.IsA(c->ClassName(), className)) return c.get();
+  return nullptr;
+}
+
+}  // namespace zx

@@ -1,0 +1,112 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ids.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
+
+namespace zx {
+
+class World;
+
+// A named object of a scene: tag, layer, active flag, parent and children,
+// a transform and any number of components. Created and destroyed only
+// through the World, which owns it.
+class GameObject {
+public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  // Names from the root down, joined by '/'.
+  std::string Path() const;
+  std::string tag = "Untagged";
+  int layer = 0;
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  Transform& transform() const { return *transform_; }
+  GameObject* parent() const { return parent_; }
+  // Keeps the local transform; a null parent makes the object a root.
+  void SetParent(GameObject* parent);
+  const std::vector<GameObject*>& children() const { return children_; }
+  GameObject* FindChild(const std::string& name) const;
+
+  ObjectId id() const { return id_; }
+  World& world() const { return *world_; }
+  bool IsDestroyed() const { return destroying_; }
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first component registered under `className` or a class derived from it.
+  Component* GetComponentByClass(const std::string& className) const;
+
+private:
+  friend class World;
+  GameObject(World& world, std::string name);
+  Component& Attach(std::unique_ptr<Component> component);
+
+  World* world_;
+  std::string name_;
+  ObjectId id_{};
+  bool activeSelf_ = true;
+  bool destroying_ = false;
+  bool persistent_ = false;  // survives scene loads
+  std::uint32_t sceneSerial_ = 0;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform* transform_ = nullptr;
+};
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>);
+  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) return t;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy()) return nullptr;
+  if (T* t = GetComponent<T>()) return t;
+  for (GameObject* child : children_)
+    if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  if (!includeInactive && !activeInHierarchy()) return out;
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying_) out.push_back(t);
+  for (GameObject* child : children_) {
+    auto more = child->GetComponentsInChildren<T>(includeInactive);
+    out.insert(out.end(), more.begin(), more.end());
+  }
+  return out;
+}
+
+}  // namespace zx

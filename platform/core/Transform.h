@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace zx {
+
+// Position, rotation and scale of an object relative to its parent. Every
+// object has exactly one, created with it.
+class Transform : public Component {
+public:
+  Vec3 localPosition{};
+  Quat localRotation{};
+  Vec3 localScale = Vec3::One();
+
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  Quat rotation() const;
+  void SetRotation(Quat world);
+  Vec3 lossyScale() const;
+  Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg.x, deg.y, deg.z)); }
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+
+  Transform* parent() const;
+  Value Present() const override;
+};
+
+}  // namespace zx

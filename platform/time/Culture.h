@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/time/DateTime.h"
+
+namespace zx {
+
+// The device culture (locale) for texts shown to the player and date-times
+// stored as text. Backed by ICU's locale data.
+class Culture {
+public:
+  // A culture by name ("en-US", "de-DE", "fr_FR", ...); unknown or empty names give en-US.
+  explicit Culture(const std::string& name = "en-US");
+  ~Culture();
+  Culture(const Culture&);
+  Culture& operator=(const Culture&);
+
+  // The culture named by the environment (LC_ALL, LC_TIME, LANG), en-US when unknown or "C"/"POSIX".
+  static Culture FromEnvironment();
+
+  // Canonical name such as "en-US".
+  const std::string& Name() const { return name_; }
+
+  // The general date and time form: the culture's short date with a
+  // four-digit year, then its long time (hours, minutes, seconds). For en-US:
+  // "12/23/2026 9:30:00 PM". Always plain ASCII spaces.
+  std::string FormatGeneral(DateTime moment) const;
+  // Reads a text written by FormatGeneral of this culture exactly; also tolerant of
+  // the same form with other separators' spacing. nullopt when unreadable.
+  std::optional<DateTime> ParseGeneral(const std::string& text) const;
+
+  // An integer with the culture's digit grouping ("1,000" for en-US).
+  std::string FormatGrouped(std::int64_t value) const;
+
+private:
+  struct Impl;
+  std::string name_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zx
