@@ -1,0 +1,318 @@
+#include "platform/time/Culture.h"
+
+#include <unicode/calendar.h>
+#include <unicode/datefmt.h>
+#include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+#include <set>
+
+#include "platform/core/Log.h"
+
+namespace zx {
+namespace {
+const char* const kDefaultName = "en-US";
+// Longer texts cannot be a date and time; refusing them early bounds ICU's work.
+constexpr std::size_t kLongestReadableText = 256;
+
+std::string ToUtf8(const icu::UnicodeString& text) {
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+// ICU's data uses no-break and narrow no-break spaces (before AM/PM, as digit
+// group separators); texts shown to the player and stored use plain spaces.
+bool IsExoticSpace(UChar32 c) { return c != u' ' && u_isUWhiteSpace(c) && c != u'\t' && c != u'\n' && c != u'\r'; }
+
+icu::UnicodeString WithPlainSpaces(const icu::UnicodeString& text) {
+  icu::UnicodeString out;
+  for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+    const UChar32 c = text.char32At(i);
+    out.append(IsExoticSpace(c) ? UChar32{u' '} : c);
+  }
+  return out;
+}
+
+// Any run of white space counts as one plain space; none at either end.
+icu::UnicodeString WithCollapsedSpaces(const icu::UnicodeString& text) {
+  icu::UnicodeString out;
+  bool pendingSpace = false;
+  for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+    const UChar32 c = text.char32At(i);
+    if (u_isUWhiteSpace(c)) {
+      pendingSpace = !out.isEmpty();
+      continue;
+    }
+    if (pendingSpace) out.append(u' ');
+    pendingSpace = false;
+    out.append(c);
+  }
+  return out;
+}
+
+// Every run of the year letter outside quoted literals becomes "yyyy".
+icu::UnicodeString WithFourDigitYear(const icu::UnicodeString& pattern) {
+  icu::UnicodeString out;
+  bool quoted = false;
+  for (int32_t i = 0; i < pattern.length(); ++i) {
+    const char16_t c = pattern.charAt(i);
+    if (c == u'\'') quoted = !quoted;
+    if (quoted || c != u'y') {
+      out.append(c);
+      continue;
+    }
+    while (i + 1 < pattern.length() && pattern.charAt(i + 1) == u'y') ++i;
+    out.append(u"yyyy", 4);
+  }
+  return out;
+}
+
+// ---- Names ------------------------------------------------------------------
+
+icu::Locale Maximized(const icu::Locale& locale) {
+  icu::Locale out(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  out.addLikelySubtags(status);
+  return U_FAILURE(status) ? locale : out;
+}
+
+std::string Key(const icu::Locale& maximized) {
+  return std::string(maximized.getLanguage()) + "_" + maximized.getScript() + "_" + maximized.getCountry();
+}
+
+// ICU's locales with their likely script and region filled in, so "zh-TW"
+// meets "zh_Hant_TW" and "en" meets "en_US".
+const std::set<std::string>& KnownLocales() {
+  static const std::set<std::string> known = [] {
+    std::set<std::string> keys;
+    int32_t count = 0;
+    const icu::Locale* all = icu::Locale::getAvailableLocales(count);
+    for (int32_t i = 0; i < count; ++i) keys.insert(Key(Maximized(all[i])));
+    return keys;
+  }();
+  return known;
+}
+
+// "de_DE.UTF-8@euro" -> "de-DE": the POSIX encoding and modifier say nothing
+// about the culture, and BCP 47 separates with hyphens.
+std::string AsLanguageTag(const std::string& name) {
+  std::string tag = name.substr(0, name.find_first_of(".@"));
+  for (char& c : tag) {
+    if (c == '_') c = '-';
+  }
+  return tag;
+}
+
+// The shortest name that still says the script when it is not the region's usual one.
+std::string NameOf(const icu::Locale& maximized) {
+  const icu::Locale usual = Maximized(icu::Locale(maximized.getLanguage(), maximized.getCountry()));
+  const bool usualScript = std::string(usual.getScript()) == maximized.getScript();
+  std::string name = maximized.getLanguage();
+  if (!usualScript) name += std::string("-") + maximized.getScript();
+  return name + "-" + maximized.getCountry();
+}
+
+std::string CanonicalName(const std::string& requested) {
+  const std::string tag = AsLanguageTag(requested);
+  if (tag.empty() || tag == "C" || tag == "POSIX") return kDefaultName;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale parsed = icu::Locale::forLanguageTag(tag, status);
+  if (U_FAILURE(status) || parsed.isBogus() || *parsed.getLanguage() == '\0') return kDefaultName;
+  const icu::Locale maximized = Maximized(parsed);
+  if (KnownLocales().count(Key(maximized)) != 0) return NameOf(maximized);
+  // An unknown region (or script) of a known language: the language's usual region.
+  const icu::Locale languageOnly = Maximized(icu::Locale(parsed.getLanguage()));
+  if (KnownLocales().count(Key(languageOnly)) != 0) return NameOf(languageOnly);
+  return kDefaultName;
+}
+
+// ---- Formatters -------------------------------------------------------------
+
+// Whether the moment's civil fields are exact (DateTime clamps beyond its calendar's years).
+bool WithinCalendar(DateTime m) {
+  return DateTime::FromCivil(m.Year(), m.Month(), m.Day(), m.Hour(), m.Minute(), m.Second()) == m;
+}
+
+
+icu::UnicodeString GeneralPattern(const icu::Locale& locale, UErrorCode& status) {
+  std::unique_ptr<icu::DateFormat> shortDate(icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+  const auto* simpleDate = dynamic_cast<const icu::SimpleDateFormat*>(shortDate.get());
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  if (U_FAILURE(status) || simpleDate == nullptr || generator == nullptr) {
+    if (U_SUCCESS(status)) status = U_MISSING_RESOURCE_ERROR;
+    return {};
+  }
+  icu::UnicodeString datePattern;
+  simpleDate->toPattern(datePattern);
+  // "j" is the hour letter the culture uses (12- or 24-hour).
+  const icu::UnicodeString timePattern = generator->getBestPattern(u"jmmss", status);
+  return WithPlainSpaces(WithFourDigitYear(datePattern) + u" " + timePattern);
+}
+
+// The culture's calendar, in UTC (DateTime carries no zone) and, for the
+// Gregorian family, Gregorian all the way back like std::chrono's calendar
+// (ICU switches to Julian dates before 1582 by default).
+icu::Calendar* ZoneFreeCalendar(const icu::Locale& locale, UErrorCode& status) {
+  icu::Calendar* calendar = icu::Calendar::createInstance(icu::TimeZone::createTimeZone(u"UTC"), locale, status);
+  if (U_FAILURE(status)) {
+    delete calendar;
+    return nullptr;
+  }
+  if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar)) {
+    gregorian->setGregorianChange(-std::numeric_limits<double>::infinity(), status);
+  }
+  return calendar;
+}
+
+// The general date-time formatter, also used to read texts back: strict
+// calendar fields (no "2/30" rolling into March) and plain-space AM/PM marks.
+std::unique_ptr<icu::SimpleDateFormat> MakeGeneralFormat(const icu::Locale& locale, UErrorCode& status) {
+  const icu::UnicodeString pattern = GeneralPattern(locale, status);
+  if (U_FAILURE(status)) return nullptr;
+  auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+  if (U_FAILURE(status)) return nullptr;
+  icu::Calendar* calendar = ZoneFreeCalendar(locale, status);
+  if (U_FAILURE(status)) return nullptr;
+  format->adoptCalendar(calendar);
+  format->setLenient(false);
+  icu::DateFormatSymbols symbols(*format->getDateFormatSymbols());
+  int32_t count = 0;
+  const icu::UnicodeString* marks = symbols.getAmPmStrings(count);
+  if (count == 2) {
+    const icu::UnicodeString plain[2] = {WithPlainSpaces(marks[0]), WithPlainSpaces(marks[1])};
+    symbols.setAmPmStrings(plain, 2);
+    format->setDateFormatSymbols(symbols);
+  }
+  return format;
+}
+
+icu::Locale LocaleOf(const std::string& canonicalName) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale locale = icu::Locale::forLanguageTag(canonicalName, status);
+  return U_SUCCESS(status) ? locale : icu::Locale::getUS();
+}
+
+std::unique_ptr<icu::SimpleDateFormat> GeneralFormatFor(const icu::Locale& locale, const std::string& name) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::SimpleDateFormat> format = MakeGeneralFormat(locale, status);
+  if (U_SUCCESS(status) && format != nullptr) return format;
+  Log::Write("Culture " + name + ": no date-time format from ICU (" + u_errorName(status) + "); dates use ISO form");
+  return nullptr;
+}
+
+std::unique_ptr<icu::NumberFormat> GroupedFormatFor(const icu::Locale& locale, const std::string& name) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(locale, status));
+  if (U_SUCCESS(status) && format != nullptr) return format;
+  Log::Write("Culture " + name + ": no number format from ICU (" + u_errorName(status) + "); digits are not grouped");
+  return nullptr;
+}
+}  // namespace
+
+struct Culture::Impl {
+  explicit Impl(const std::string& canonicalName)
+      : locale(LocaleOf(canonicalName)),
+        general(GeneralFormatFor(locale, canonicalName)),
+        grouped(GroupedFormatFor(locale, canonicalName)) {}
+
+  // ISO form for moments the culture's form cannot hold: ICU writes years
+  // before 1 as the year of the BC era, which would read back as AD.
+  std::string Format(DateTime moment, const std::string& cultureName) {
+    if (general == nullptr) return moment.ToIso();
+    const bool writable = moment.Year() >= 1 && WithinCalendar(moment);
+    const std::optional<icu::UnicodeString> text = writable ? FormatIcu(moment) : std::nullopt;
+    if (!text) {
+      Log::Write("Culture " + cultureName + ": cannot format " + moment.ToIso() + "; using ISO form");
+      return moment.ToIso();
+    }
+    return ToUtf8(*text);
+  }
+
+  std::optional<icu::UnicodeString> FormatIcu(DateTime moment) {
+    icu::UnicodeString text;
+    icu::FieldPosition position;
+    UErrorCode status = U_ZERO_ERROR;
+    general->format(static_cast<UDate>(moment.seconds) * 1000.0, text, position, status);
+    if (U_FAILURE(status) || text.isEmpty()) return std::nullopt;
+    return WithPlainSpaces(text);
+  }
+
+  // ICU's parser forgives more than the form allows (a lone "P" for PM, a
+  // two-digit year read as year 26, "09" hours); a text counts only when the
+  // moment it names is written back exactly as the text, spacing aside.
+  std::optional<DateTime> Parse(const icu::UnicodeString& input) {
+    if (general == nullptr) return std::nullopt;
+    icu::ParsePosition position(0);
+    const UDate millis = general->parse(input, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) return std::nullopt;
+    const DateTime moment{static_cast<std::int64_t>(std::floor(millis / 1000.0))};
+    const std::optional<icu::UnicodeString> written = FormatIcu(moment);
+    if (!written || WithCollapsedSpaces(*written) != input || !WithinCalendar(moment)) return std::nullopt;
+    return moment;
+  }
+
+  // ICU promises safe sharing of formatters for const calls only in some
+  // versions and classes; the game formats rarely, so calls simply take turns.
+  std::mutex mutex;
+  icu::Locale locale;
+  std::unique_ptr<icu::SimpleDateFormat> general;
+  std::unique_ptr<icu::NumberFormat> grouped;
+};
+
+Culture::Culture(const std::string& name) : name_(CanonicalName(name)), impl_(std::make_unique<Impl>(name_)) {}
+Culture::~Culture() = default;
+Culture::Culture(const Culture& other) : name_(other.name_), impl_(std::make_unique<Impl>(name_)) {}
+
+Culture& Culture::operator=(const Culture& other) {
+  if (this != &other) {
+    name_ = other.name_;
+    impl_ = std::make_unique<Impl>(name_);
+  }
+  return *this;
+}
+
+Culture Culture::FromEnvironment() {
+  for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return Culture(value);
+  }
+  return Culture(kDefaultName);
+}
+
+std::string Culture::FormatGeneral(DateTime moment) const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->Format(moment, name_);
+}
+
+std::optional<DateTime> Culture::ParseGeneral(const std::string& text) const {
+  if (text.size() > kLongestReadableText) return std::nullopt;
+  const icu::UnicodeString input = WithCollapsedSpaces(icu::UnicodeString::fromUTF8(text));
+  if (input.isEmpty()) return std::nullopt;
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  if (const std::optional<DateTime> moment = impl_->Parse(input)) return moment;
+  // What Format writes when the culture's form cannot hold the moment.
+  return DateTime::ParseIso(ToUtf8(input));
+}
+
+std::string Culture::FormatGrouped(std::int64_t value) const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  if (impl_->grouped == nullptr) return std::to_string(value);
+  icu::UnicodeString text;
+  impl_->grouped->format(static_cast<int64_t>(value), text);
+  return ToUtf8(WithPlainSpaces(text));
+}
+
+}  // namespace zx
