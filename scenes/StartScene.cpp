@@ -1,0 +1,61 @@
+// The first scene, opened by the platform at start and never loaded by name:
+// the first-launch setup, the splash, and the ads object that lives for the
+// whole run.
+#include "platform/core/SceneRegistry.h"
+#include "profile/PrefSetUpManager.h"
+#include "profile/SplashLoader.h"
+#include "scenes/SceneWidgets.h"
+#include "services/JAllCalls.h"
+
+namespace {
+
+constexpr zx::Color kSplashBackground{0.05f, 0.05f, 0.08f, 1.0f};
+constexpr zx::Color kTitleColor{1.0f, 0.56f, 0.12f, 1.0f};
+constexpr zx::Color kAccentColor{0.82f, 0.14f, 0.12f, 1.0f};
+constexpr zx::Color kSubtitleColor{0.82f, 0.84f, 0.9f, 1.0f};
+constexpr zx::Color kHintColor{0.5f, 0.52f, 0.58f, 1.0f};
+
+// Created before everything else: other objects may read "Sound", "Music" or
+// a timer key as soon as they are created.
+void CreateFirstLaunchSetup(zx::World& world) { world.CreateObject("PrefSetUp").AddComponent<PrefSetUpManager>(); }
+
+// Drawn in code, as there is no splash artwork: a dark backdrop with the
+// title over an accent line.
+zx::Image& CreateSplash(zx::World& world) {
+  zx::GameObject& canvas = CreateCanvasObject(world, "SplashCanvas", 100);
+  zx::Image& backdrop = CreatePanel(world, canvas, "Splash", zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight,
+                                    kSplashBackground);
+  zx::Text& title = CreateLabel(world, canvas, "Title", "ZENTHAROX", 120, 60);
+  title.bold = true;
+  title.color = kTitleColor;
+  CreatePanel(world, canvas, "Accent", 560, 6, kAccentColor, -20);
+  CreateLabel(world, canvas, "Subtitle", "Fight your way through the streets", 32, -70).color = kSubtitleColor;
+  CreateLabel(world, canvas, "Loading", "Loading...", 22, -300).color = kHintColor;
+  return backdrop;
+}
+
+// The ads object: the facade now; the placement policy, presenter, network
+// wrappers and services join it as further children.
+zx::GameObject& CreateAdsObjects(zx::World& world) {
+  zx::GameObject& adsParent = world.CreateObject("AdsParent");
+  world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();
+  return adsParent;
+}
+
+void BuildStartScene(zx::World& world) {
+  CreateFirstLaunchSetup(world);
+  zx::Image& splash = CreateSplash(world);
+  auto& loader = world.CreateObject("SplashLoader").AddComponent<SplashLoader>();
+  zx::GameObject& adsParent = CreateAdsObjects(world);
+  loader.bg = splash;
+  loader.adsParents = adsParent;
+}
+
+[[maybe_unused]] const bool kStartIsFirstScene = [] {
+  zx::SceneRegistry::SetFirstScene("Start");
+  return true;
+}();
+
+}  // namespace
+
+ZX_SCENE("Start", BuildStartScene);
