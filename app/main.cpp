@@ -1,1 +1,45 @@
-int main() { return 0; }
+// The zentharox executable: the game in a window, a headless run, or the
+// scripted driver (see OptionParser::Usage).
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/DriveSession.h"
+#include "app/HeadlessRun.h"
+#include "app/OptionParser.h"
+#include "app/WindowPlay.h"
+
+namespace {
+constexpr int kUsageError = 2;
+
+int RunMode(const zx::AppOptions& options) {
+  switch (options.mode) {
+    case zx::AppMode::Help: std::cout << zx::OptionParser::Usage(); return 0;
+    case zx::AppMode::Play: return zx::WindowPlay::Run(options, std::cout, std::cerr);
+    case zx::AppMode::Run: return zx::HeadlessRun::Run(options, options.seconds, std::cout);
+    case zx::AppMode::Drive: return zx::DriveSession::Run(options, std::cin, std::cout);
+  }
+  return kUsageError;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const auto options = zx::OptionParser::Parse(args, error);
+  if (!options) {
+    std::cerr << "zentharox: " << error << "\n" << zx::OptionParser::Usage();
+    return kUsageError;
+  }
+  // The game and the platform report their own failures; this only keeps a
+  // stray exception from ending the process without a word.
+  try {
+    return RunMode(*options);
+  } catch (const std::exception& e) {
+    std::cerr << "zentharox: stopped by an unexpected error: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "zentharox: stopped by an unexpected error\n";
+  }
+  return 1;
+}

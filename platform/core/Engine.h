@@ -57,6 +57,9 @@ public:
   void LoadScene(const std::string& name);
   const std::string& LoadedSceneName() const { return loadedScene_; }
   bool IsLoadPending() const { return pendingScene_.has_value(); }
+  // Applies a pending load now, between frames (the driver's `load` needs the
+  // scene in place before its next command).
+  void ApplyPendingSceneLoad() { ApplySceneLoad(); }
 
   World& world() { return *world_; }
   Scheduler& scheduler() { return *scheduler_; }

@@ -1,0 +1,13 @@
+#include "app/DriveSession.h"
+
+#include "app/EngineSetup.h"
+#include "platform/driver/Driver.h"
+
+namespace zx {
+
+int DriveSession::Run(const AppOptions& options, std::istream& in, std::ostream& out) {
+  Driver driver([&options] { return std::make_unique<Engine>(EngineSetup::Headless(options)); });
+  return driver.Run(in, out);
+}
+
+}  // namespace zx

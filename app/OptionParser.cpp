@@ -1,0 +1,134 @@
+#include "app/OptionParser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+namespace zx {
+namespace {
+// Longer than anyone would run headless; keeps the frame count well defined.
+constexpr double kMaxSeconds = 1e7;
+
+struct ModeOptions {
+  AppMode mode;
+  std::set<std::string> options;
+};
+
+const std::map<std::string, ModeOptions>& Modes() {
+  static const std::map<std::string, ModeOptions> modes = {
+      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after"}}},
+      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed"}}},
+      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture"}}},
+  };
+  return modes;
+}
+
+bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+std::optional<double> ParseSeconds(const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || p != end || !(value >= 0 && value <= kMaxSeconds)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || p != end) return std::nullopt;
+  return value;
+}
+
+bool ApplyValue(const std::string& option, const std::string& value, AppOptions& out, std::string& error) {
+  if (option == "--prefs") {
+    out.prefsPath = value;
+  } else if (option == "--culture") {
+    out.culture = value;
+  } else if (option == "--screenshot") {
+    out.screenshot = value;
+  } else if (option == "--seed") {
+    out.seed = ParseSeed(value);
+    if (!out.seed) error = "--seed needs a whole number from 0, got \"" + value + "\"";
+  } else if (option == "--clock") {
+    out.clock = DateTime::ParseIso(value);
+    if (!out.clock) error = "--clock needs a date-time YYYY-MM-DDTHH:MM:SS, got \"" + value + "\"";
+  } else {
+    const std::optional<double> seconds = ParseSeconds(value);
+    if (!seconds) error = option + " needs a number of seconds from 0 to 1e7, got \"" + value + "\"";
+    if (option == "--seconds")
+      out.seconds = seconds.value_or(0);
+    else
+      out.screenshotAfter = seconds.value_or(0);
+  }
+  return error.empty();
+}
+
+bool CheckCombination(const std::set<std::string>& given, std::string& error) {
+  auto has = [&](const char* option) { return given.count(option) > 0; };
+  if (has("--prefs") && has("--memory-prefs")) error = "--prefs and --memory-prefs exclude each other";
+  if (has("--screenshot") != has("--after")) error = "--screenshot and --after go together";
+  return error.empty();
+}
+}  // namespace
+
+std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& args, std::string& error) {
+  AppOptions options;
+  if (std::any_of(args.begin(), args.end(), IsHelp)) return options;
+  if (args.empty()) {
+    error = "no mode given";
+    return std::nullopt;
+  }
+  const auto mode = Modes().find(args[0]);
+  if (mode == Modes().end()) {
+    error = "unknown mode \"" + args[0] + "\"";
+    return std::nullopt;
+  }
+  options.mode = mode->second.mode;
+  std::set<std::string> given;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    if (!mode->second.options.count(option)) {
+      error = "unknown option \"" + option + "\" for " + args[0];
+      return std::nullopt;
+    }
+    given.insert(option);
+    if (option == "--memory-prefs") {
+      options.memoryPrefs = true;
+      continue;
+    }
+    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+      error = option + " needs a value";
+      return std::nullopt;
+    }
+    if (!ApplyValue(option, args[++i], options, error)) return std::nullopt;
+  }
+  if (options.mode == AppMode::Run && !given.count("--seconds")) {
+    error = "run needs --seconds";
+    return std::nullopt;
+  }
+  if (!CheckCombination(given, error)) return std::nullopt;
+  return options;
+}
+
+std::string OptionParser::Usage() {
+  return "usage:\n"
+         "  zentharox play [--prefs PATH] [--culture NAME] [--seed N] [--screenshot FILE.png --after SECONDS]\n"
+         "      The game in a window, in real time. With --screenshot, writes the picture after that many\n"
+         "      seconds and exits. Where there is no display, runs headless instead.\n"
+         "  zentharox run --seconds S [--prefs PATH] [--culture NAME] [--seed N]\n"
+         "      Headless from launch for S seconds of 1/60 s frames, printing each scene load and log line.\n"
+         "  zentharox drive [--prefs PATH | --memory-prefs] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME]\n"
+         "      Driver commands from standard input; one line of JSON per command on standard output.\n"
+         "      Exits 1 when any command gave an error.\n"
+         "  zentharox --help\n"
+         "Preferences default to " +
+         SqlitePreferenceStore::DefaultPath() + "; the clock of run and drive starts at the local now.\n";
+}
+
+}  // namespace zx

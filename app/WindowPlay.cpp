@@ -1,0 +1,70 @@
+#include "app/WindowPlay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/EngineSetup.h"
+#include "app/HeadlessRun.h"
+#include "platform/core/Engine.h"
+#include "platform/render/WindowRenderer.h"
+#include "platform/sdk/DesktopUrlOpener.h"
+
+namespace zx {
+namespace {
+// A longer gap (the window dragged, the machine busy) counts as this much, so
+// that the game does not jump ahead.
+constexpr double kMaxFrameGap = 0.1;
+constexpr std::chrono::duration<double> kFramePeriod(1.0 / 60.0);
+}  // namespace
+
+int WindowPlay::Run(const AppOptions& options, std::ostream& out, std::ostream& err) {
+  if (!HasDisplay()) return RunHeadless(options, "there is no display", out, err);
+  std::string error;
+  std::unique_ptr<Renderer> window = CreateWindowRenderer(1280, 720, "Zentharox", error);
+  if (!window) return RunHeadless(options, "no window could be opened (" + error + ")", out, err);
+
+  Engine engine(EngineSetup::Windowed(options, std::move(window)));
+  DesktopUrlOpener::Install();  // only a played window opens addresses on the desktop
+  engine.Launch();
+  PlayFrames(engine, options);
+  int status = 0;
+  if (options.screenshot) {
+    if (engine.renderer().SaveScreenshot(*options.screenshot)) {
+      out << "Screenshot written to " << *options.screenshot << '\n';
+    } else {
+      err << "zentharox: the screenshot " << *options.screenshot << " could not be written\n";
+      status = 1;
+    }
+  }
+  engine.Quit();
+  return status;
+}
+
+int WindowPlay::RunHeadless(const AppOptions& options, const std::string& reason, std::ostream& out,
+                            std::ostream& err) {
+  const double seconds = options.screenshot ? options.screenshotAfter : kFallbackSeconds;
+  out << "Playing headless for " << seconds << " s of game because " << reason << '\n';
+  HeadlessRun::Run(options, seconds, out);
+  if (!options.screenshot) return 0;
+  err << "zentharox: no screenshot is written without a window (" << *options.screenshot << ")\n";
+  return 1;
+}
+
+void WindowPlay::PlayFrames(Engine& engine, const AppOptions& options) {
+  using Clock = std::chrono::steady_clock;
+  const auto period = std::chrono::duration_cast<Clock::duration>(kFramePeriod);
+  auto previous = Clock::now() - period;
+  double played = 0;
+  while (!engine.QuitRequested()) {
+    const auto start = Clock::now();
+    const double delta = std::min(std::chrono::duration<double>(start - previous).count(), kMaxFrameGap);
+    previous = start;
+    engine.Frame(delta);
+    played += delta;
+    if (options.screenshot && played >= options.screenshotAfter) return;
+    std::this_thread::sleep_until(start + period);
+  }
+}
+
+}  // namespace zx

@@ -1,0 +1,138 @@
+// The zentharox executable end to end: its modes, exit statuses and output.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/render/WindowRenderer.h"
+#include "tests/app/ChildProcess.h"
+#include "tests/app/ScratchDir.h"
+
+namespace zx::apptest {
+namespace {
+
+ChildProcess::Result Zentharox(const std::vector<std::string>& args, const std::string& input = "",
+                               const std::vector<std::string>& unset = {}) {
+  return ChildProcess::Run(ZX_EXECUTABLE, args, input, unset);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(ZentharoxDrive, AnswersEachCommandWithOneJsonLineAndFailsWhenOneErred) {
+  const auto run = Zentharox({"drive", "--memory-prefs", "--clock", "2026-12-23T21:30:00", "--seed", "7"},
+                             "# set up\n"
+                             "\n"
+                             "clock\n"
+                             "setpref string name \"Zed \\u00d6 Q\"\n"
+                             "pref name\n"
+                             "advance 1\n"
+                             "time\n"
+                             "clock\n"
+                             "fly away\n"
+                             "count log nothing\n");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(Lines(run.out),
+            (std::vector<std::string>{"\"2026-12-23T21:30:00\"", "null", "\"Zed \xC3\x96 Q\"", "null", "1.0",
+                                      "\"2026-12-23T21:30:01\"", "{\"error\":\"unknown command \\\"fly\\\"\"}", "0"}));
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(ZentharoxDrive, SucceedsWhenNoCommandErredAndStopsAtQuit) {
+  const auto run = Zentharox({"drive", "--memory-prefs"}, "time\nquit\nfly away\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Lines(run.out), (std::vector<std::string>{"0.0", "null"}));
+}
+
+TEST(ZentharoxDrive, PreferencesOutliveTheSessionInTheStoreFile) {
+  ScratchDir dir;
+  const std::string prefs = dir.File("prefs.db");
+  // No quit: the end of the input quits cleanly, committing the store.
+  const auto first = Zentharox({"drive", "--prefs", prefs}, "setpref int coins 12\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  const auto second = Zentharox({"drive", "--prefs", prefs}, "pref coins\n");
+  EXPECT_EQ(second.status, 0) << second.err;
+  EXPECT_EQ(Lines(second.out), (std::vector<std::string>{"12"}));
+}
+
+TEST(ZentharoxCommandLine, BadCommandLinesPrintTheUsageAndExit2) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--bogus"},
+      {"fly"},
+      {"drive", "--bogus"},
+      {"drive", "--seed"},
+      {"drive", "--seed", "seven"},
+      {"drive", "--seed", "-1"},
+      {"drive", "--clock", "2026-13-01T00:00:00"},
+      {"drive", "--prefs", "a.db", "--memory-prefs"},
+      {"drive", "--prefs", "--memory-prefs"},
+      {"run"},
+      {"run", "--seconds", "soon"},
+      {"run", "--seconds", "-1"},
+      {"run", "--seconds", "1", "--memory-prefs"},
+      {"play", "--screenshot", "shot.png"},
+      {"play", "--after", "2"},
+      {"play", "--clock", "2026-12-23T21:30:00"},
+  };
+  for (const auto& args : cases) {
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    const auto run = Zentharox(args);
+    EXPECT_EQ(run.status, 2) << joined;
+    EXPECT_NE(run.err.find("usage:"), std::string::npos) << joined;
+    EXPECT_EQ(run.out, "") << joined;
+  }
+}
+
+TEST(ZentharoxCommandLine, HelpPrintsTheUsage) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"drive", "--help"}, {"-h"}}) {
+    const auto run = Zentharox(args);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("zentharox drive"), std::string::npos);
+  }
+}
+
+TEST(ZentharoxRun, PrintsEveryLineWithItsGameTime) {
+  ScratchDir dir;
+  const auto run = Zentharox({"run", "--seconds", "0.5", "--prefs", dir.File("prefs.db")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::regex stamped(R"(\[ *\d+\.\d{3}\] .*)");
+  const auto lines = Lines(run.out);
+  EXPECT_FALSE(lines.empty());
+  for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+}
+
+TEST(ZentharoxPlay, FallsBackToAHeadlessRunWithoutADisplay) {
+  ScratchDir dir;
+  const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY"};
+  const auto plain = Zentharox({"play", "--prefs", dir.File("prefs.db")}, "", noDisplay);
+  EXPECT_EQ(plain.status, 0) << plain.err;
+  EXPECT_EQ(plain.out.rfind("Playing headless for 10 s of game because there is no display\n", 0), 0u) << plain.out;
+
+  const std::string shot = dir.File("shot.png");
+  const auto withShot =
+      Zentharox({"play", "--prefs", dir.File("prefs.db"), "--screenshot", shot, "--after", "0.5"}, "", noDisplay);
+  EXPECT_EQ(withShot.status, 1);
+  EXPECT_NE(withShot.err.find("no screenshot"), std::string::npos) << withShot.err;
+}
+
+TEST(ZentharoxPlay, WritesTheScreenshotOfTheWindowAfterTheGivenTime) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display to open a window on";
+  ScratchDir dir;
+  const std::string shot = dir.File("shot.png");
+  const auto run = Zentharox({"play", "--prefs", dir.File("prefs.db"), "--screenshot", shot, "--after", "0.5"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::ifstream png(shot, std::ios::binary);
+  char signature[4] = {};
+  png.read(signature, sizeof signature);
+  EXPECT_EQ(std::string(signature, sizeof signature), "\x89PNG");
+}
+
+}  // namespace
+}  // namespace zx::apptest
