@@ -35,7 +35,7 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
-  for (auto& s : systems_) s->OnSceneUnloading();
+  ForEachSystem(&FrameSystem::OnSceneUnloading);
   world_.reset();  // OnDestroy hooks may still reach systems and the scheduler
   scheduler_.reset();
   systems_.clear();
@@ -68,7 +68,7 @@ void Engine::ApplySceneLoad() {
     Log::Write("Scene " + name + " is not in the build");
     return;
   }
-  for (auto& s : systems_) s->OnSceneUnloading();
+  ForEachSystem(&FrameSystem::OnSceneUnloading);
   world_->UnloadScene();
   loadedScene_ = name;
   Records::Add("scene", name);
@@ -87,7 +87,7 @@ void Engine::Frame(double realDelta) {
   world_->RunStarts();
   while (Time::BeginPhysicsStep()) {
     world_->RunFixedUpdate();
-    for (auto& s : systems_) s->OnPhysicsStep();
+    ForEachSystem(&FrameSystem::OnPhysicsStep);
     scheduler_->RunPhysicsStepWaits();
     Time::EndPhysicsStep();
   }
@@ -95,15 +95,23 @@ void Engine::Frame(double realDelta) {
   world_->RunUpdate();
   scheduler_->RunInvokes();
   scheduler_->RunFrameWaits();
-  for (auto& s : systems_) s->OnUpdate();
+  ForEachSystem(&FrameSystem::OnUpdate);
   world_->RunLateUpdate();
-  for (auto& s : systems_) s->OnLateUpdate();
+  ForEachSystem(&FrameSystem::OnLateUpdate);
 
   // Structural changes happen between frames, never during a walk.
   world_->ApplyDestroys();
   ApplySceneLoad();
   renderer_->Render(*world_);
   CommitPrefs();
+}
+
+void Engine::ForEachSystem(void (FrameSystem::*hook)()) {
+  // By index over the count at the start: game code called from a system may
+  // add another system (the first tween, the first collider), which lands at
+  // the end and runs from the next phase on.
+  const std::size_t count = systems_.size();
+  for (std::size_t i = 0; i < count; ++i) (systems_[i].get()->*hook)();
 }
 
 void Engine::Advance(double seconds) {

@@ -90,6 +90,7 @@ public:
 
 private:
   void ApplySceneLoad();
+  void ForEachSystem(void (FrameSystem::*hook)());
 
   std::unique_ptr<PreferenceStore> prefs_;
   LocalClock clock_;

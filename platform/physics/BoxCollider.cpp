@@ -1,0 +1,18 @@
+#include "platform/physics/BoxCollider.h"
+
+#include "platform/core/ClassDB.h"
+#include "platform/core/Transform.h"
+
+namespace zx {
+
+CollisionShape BoxCollider::WorldShape() const {
+  const Transform& t = transform();
+  return CollisionShape::Box(t.TransformPoint(center), size.Scale(t.lossyScale()) * 0.5f);
+}
+
+ZX_REGISTER(BoxCollider) {
+  c.base<Collider>();
+  c.field("size", &BoxCollider::size);
+}
+
+}  // namespace zx

@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace zx {
+
+// An axis-aligned box of `size` (full edge lengths, scaled by the object's
+// scale) around `center`.
+class BoxCollider : public Collider {
+public:
+  Vec3 size = Vec3::One();
+
+  CollisionShape WorldShape() const override;
+};
+
+}  // namespace zx

@@ -1,0 +1,31 @@
+#include "platform/physics/CapsuleCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/ClassDB.h"
+#include "platform/core/Transform.h"
+
+namespace zx {
+
+CollisionShape CapsuleCollider::WorldShape() const {
+  const Transform& t = transform();
+  const Vec3 s = t.lossyScale();
+  const float scales[3] = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+  const int axis = direction >= 0 && direction <= 2 ? direction : 1;
+  const Vec3 along = axis == 0 ? Vec3::Right() : (axis == 1 ? Vec3::Up() : Vec3::Forward());
+  const float radiusScale = std::max(scales[(axis + 1) % 3], scales[(axis + 2) % 3]);
+  const float r = radius * radiusScale;
+  const float halfSegment = std::max(0.0f, height * scales[axis] * 0.5f - r);
+  const Vec3 c = t.TransformPoint(center);
+  return CollisionShape::Capsule(c - along * halfSegment, c + along * halfSegment, r);
+}
+
+ZX_REGISTER(CapsuleCollider) {
+  c.base<Collider>();
+  c.field("radius", &CapsuleCollider::radius);
+  c.field("height", &CapsuleCollider::height);
+  c.field("direction", &CapsuleCollider::direction);
+}
+
+}  // namespace zx

@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/FrameSystem.h"
+#include "platform/core/Ids.h"
+#include "platform/core/Math.h"
+#include "platform/physics/CollisionShape.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/QueryTriggers.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace zx {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+// The engine's physics: the enabled colliders and bodies, each physics step's
+// motion, and the trigger contacts. Game code uses the static helpers of
+// Physics; colliders and bodies register themselves here.
+//
+// Each physics step, after the components' FixedUpdate: every enabled
+// non-kinematic body is moved (in creation order), then the trigger contacts
+// are recomputed from the overlaps of trigger colliders with the other
+// colliders, then the contacts that began (OnTriggerEnter) or ended
+// (OnTriggerExit) in this step are reported, ordered by the trigger's
+// creation order and then the other collider's. A contact needs an enabled
+// Rigidbody on at least one side (on the collider's object or an ancestor),
+// and the two colliders must not share that body: level volumes do not
+// report one another. Each side's live components are told, the trigger's
+// object first, each with the other collider; objects waiting for
+// destruction are not told.
+//
+// A collider that is disabled or whose object is deactivated while inside
+// ends its contacts at the next step (only live components are told, so a
+// deactivated object hears nothing). An object marked for destruction is
+// left out from then on, so its contacts end at the next step; a collider
+// destroyed before that (destroyed on its own, or between frames) ends them
+// when it goes, while it can still be read. A scene unload ends the contacts
+// of the unloaded objects silently.
+class PhysicsSystem : public FrameSystem {
+public:
+  // The running engine's physics, added (with the animator system) on first
+  // use; null without an engine.
+  static PhysicsSystem* Get();
+  // The same without adding it.
+  static PhysicsSystem* Find();
+
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  // Ends the contacts of a collider that goes away now.
+  void ForgetContacts(Collider& collider);
+  void Register(Rigidbody& body);
+  void Unregister(Rigidbody& body);
+
+  // Enabled colliders of the mask overlapping `query`, in creation order;
+  // colliders of objects waiting for destruction are left out.
+  std::vector<Collider*> Overlap(const CollisionShape& query, LayerMask mask, QueryTriggers triggers) const;
+  std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                    QueryTriggers triggers, const GameObject* ignore = nullptr) const;
+
+  static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
+  Vec3 gravity = kDefaultGravity;
+  LayerMask groundMask;
+
+  std::size_t ContactCount() const { return contacts_.size(); }
+
+  PhysicsSystem();
+  void OnPhysicsStep() override;
+  void OnUpdate() override { unloading_ = false; }
+  void OnSceneUnloading() override { unloading_ = true; }
+
+private:
+  struct Entry {
+    std::uint64_t serial;
+    ComponentId id;
+  };
+  struct Contact {
+    std::uint64_t triggerSerial, otherSerial;
+    ComponentId trigger, other;
+    bool operator<(const Contact& o) const {
+      return triggerSerial != o.triggerSerial ? triggerSerial < o.triggerSerial : otherSerial < o.otherSerial;
+    }
+  };
+  struct ContactChange {
+    Contact contact;
+    bool entered;
+  };
+
+  std::vector<Collider*> LiveColliders() const;
+  void MoveBodies();
+  void MoveBody(Rigidbody& body, float dt);
+  float FootHeight(const Rigidbody& body) const;
+  std::vector<Contact> CurrentContacts() const;
+  void UpdateContacts();
+  static void Report(const ContactChange& change);
+
+  std::vector<Entry> colliders_;  // by creation order
+  std::vector<Entry> bodies_;     // by creation order
+  std::vector<Contact> contacts_;  // sorted
+  bool unloading_ = false;
+};
+
+}  // namespace zx

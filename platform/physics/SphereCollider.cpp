@@ -1,0 +1,23 @@
+#include "platform/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/ClassDB.h"
+#include "platform/core/Transform.h"
+
+namespace zx {
+
+CollisionShape SphereCollider::WorldShape() const {
+  const Transform& t = transform();
+  const Vec3 s = t.lossyScale();
+  const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+  return CollisionShape::Sphere(t.TransformPoint(center), radius * scale);
+}
+
+ZX_REGISTER(SphereCollider) {
+  c.base<Collider>();
+  c.field("radius", &SphereCollider::radius);
+}
+
+}  // namespace zx
