@@ -1,5 +1,7 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -35,10 +37,34 @@ template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static Value To(T i) { return static_cast<std::int64_t>(i); }
   static bool From(const Value& v, T& out, std::string& err) {
-    if (v.Is<std::int64_t>()) return out = static_cast<T>(v.As<std::int64_t>()), true;
-    if (v.Is<double>() && std::floor(v.As<double>()) == v.As<double>())
-      return out = static_cast<T>(v.As<double>()), true;
+    if (v.Is<std::int64_t>()) {
+      const std::int64_t i = v.As<std::int64_t>();
+      if (Fits(i)) return out = static_cast<T>(i), true;
+      return OutOfRange(std::to_string(i), err);
+    }
+    if (v.Is<double>() && std::floor(v.As<double>()) == v.As<double>()) {
+      // Converting a double that T cannot hold is undefined, so check first.
+      const double d = v.As<double>();
+      const double lowest = static_cast<double>(std::numeric_limits<T>::min());
+      const double pastHighest = std::ldexp(1.0, std::numeric_limits<T>::digits);
+      if (d >= lowest && d < pastHighest) return out = static_cast<T>(d), true;
+      return OutOfRange(FormatNumber(d), err);
+    }
     err = std::string("expected an integer, got ") + v.KindName();
+    return false;
+  }
+
+private:
+  static bool Fits(std::int64_t i) {
+    if constexpr (std::is_signed_v<T>) {
+      return i >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+             i <= static_cast<std::int64_t>(std::numeric_limits<T>::max());
+    } else {
+      return i >= 0 && static_cast<std::uint64_t>(i) <= std::numeric_limits<T>::max();
+    }
+  }
+  static bool OutOfRange(const std::string& text, std::string& err) {
+    err = "integer " + text + " is out of range";
     return false;
   }
 };
@@ -111,7 +137,8 @@ struct ValueTraits<GameObject*> {
 
 template <>
 struct ValueTraits<ObjectRef> {
-  static Value To(const ObjectRef& r) { return r ? Value(r.id()) : Value(); }
+  // A handle to something gone stays a handle, so readers can tell "gone" from "never set".
+  static Value To(const ObjectRef& r) { return r.id().IsNull() ? Value() : Value(r.id()); }
   static bool From(const Value& v, ObjectRef& out, std::string& err) {
     GameObject* o = nullptr;
     if (!ValueTraits<GameObject*>::From(v, o, err)) return false;
@@ -136,7 +163,7 @@ struct ValueTraits<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 template <class T>
 struct ValueTraits<Ref<T>> {
-  static Value To(const Ref<T>& r) { return r ? Value(r.id()) : Value(); }
+  static Value To(const Ref<T>& r) { return r.id().IsNull() ? Value() : Value(r.id()); }
   static bool From(const Value& v, Ref<T>& out, std::string& err) {
     T* c = nullptr;
     if (!ValueTraits<T*>::From(v, c, err)) return false;

@@ -111,10 +111,9 @@ TEST_F(DriverMembers, HandlesToDestroyedObjectsShowAsFalseAndDeadFieldsAsNull) {
   EXPECT_EQ(Run("frames 1"), "null");
   EXPECT_EQ(ValuePresenter::Present(Value(crate)), false);
   EXPECT_EQ(ValuePresenter::Present(Value(caption)), "Hello there");
-  // A field's reference to something destroyed reaches the driver as no
-  // value at all (the conversion of references drops dead handles).
-  EXPECT_EQ(Run("get DriverProbe target"), "null");
-  EXPECT_EQ(Run("get DriverProbe favourite"), "null");
+  // A field's reference to something destroyed reads as "not active".
+  EXPECT_EQ(Run("get DriverProbe target"), "false");
+  EXPECT_EQ(Run("get DriverProbe favourite"), "false");
   EXPECT_EQ(Run("list DriverCrate"), "[\"CrateC\",\"CrateB\"]");
 }
 
