@@ -1,11 +1,478 @@
 // The "Menu" scene, opened by the splash, the sign-in scene and the level
-// flow. Its pages are added to the builder below.
+// flow: the menu controller with its pages, the camera intro, the daily
+// reward panel, the exit page and the loading page.
+//
+// Every page is a PageTween whose parts are empty "slide" objects: a sliding
+// part rests at its parent's origin when shown, so each slide sits at the
+// canvas centre and its widgets are placed inside it in canvas units. Parts
+// start where their page's exit leaves them (off screen, or scaled to 0) and
+// page roots start inactive, so nothing of a page can be pressed before it
+// was first tweened in.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menus/Menu.h"
+#include "menus/MenuCamera.h"
+#include "menus/PageTween.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/SceneRegistry.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/ScrollContent.h"
+#include "popups/DailyReward.h"
+#include "popups/SubTimer.h"
+#include "scenes/PopUpBuilder.h"
 #include "scenes/SceneWidgets.h"
 
 namespace {
 
-void BuildMenuScene(zx::World& world) { CreateTitledCanvas(world, "MenuCanvas", "Menu"); }
+// ---- Look ---------------------------------------------------------------------
+
+constexpr zx::Color kSky{0.11f, 0.1f, 0.17f, 1};
+constexpr zx::Color kSkyline{0.07f, 0.07f, 0.11f, 1};
+constexpr zx::Color kStreet{0.19f, 0.13f, 0.11f, 1};
+constexpr zx::Color kBackdrop{0.08f, 0.09f, 0.13f, 1};
+constexpr zx::Color kHeaderStrip{0.12f, 0.14f, 0.21f, 1};
+constexpr zx::Color kPanel{0.13f, 0.15f, 0.22f, 1};
+constexpr zx::Color kRow{0.2f, 0.23f, 0.32f, 1};
+constexpr zx::Color kDim{0, 0, 0, 0.72f};
+constexpr zx::Color kTitle{1.0f, 0.56f, 0.12f, 1};
+constexpr zx::Color kAccent{0.82f, 0.14f, 0.12f, 1};
+constexpr zx::Color kPrimary{0.78f, 0.16f, 0.13f, 1};
+constexpr zx::Color kSecondary{0.18f, 0.32f, 0.58f, 1};
+constexpr zx::Color kLevelTile{0.22f, 0.3f, 0.5f, 1};
+constexpr zx::Color kMapOne{0.16f, 0.45f, 0.3f, 1};
+constexpr zx::Color kMapTwo{0.55f, 0.24f, 0.16f, 1};
+constexpr zx::Color kGold{1.0f, 0.8f, 0.2f, 1};
+constexpr zx::Color kDarkText{0.1f, 0.08f, 0.05f, 1};
+constexpr zx::Color kMuted{0.75f, 0.78f, 0.86f, 1};
+
+constexpr float kTopRowY = 318;
+constexpr float kBackButtonX = -520;
+constexpr float kCanvasW = zx::Canvas::kReferenceWidth;
+constexpr float kCanvasH = zx::Canvas::kReferenceHeight;
+
+// Coin amounts of the four days of the cycle.
+constexpr int kDayCoins[DailyReward::kDaysInCycle] = {100, 200, 300, 500};
+constexpr int kLevelsPerMap = 15;
+
+// ---- Widgets -------------------------------------------------------------------
+
+zx::Text& Label(zx::World& world, zx::GameObject& parent, const std::string& name, const std::string& text,
+                int fontSize, float x, float y, zx::Color color = {1, 1, 1, 1}, bool bold = false) {
+  zx::Text& label = CreateLabel(world, parent, name, text, fontSize, y);
+  label.transform().localPosition.x = x;
+  label.color = color;
+  label.bold = bold;
+  return label;
+}
+
+zx::Image& Rect(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
+                float h, zx::Color color) {
+  zx::Image& rect = CreatePanel(world, parent, name, w, h, color, y);
+  rect.transform().localPosition.x = x;
+  return rect;
+}
+
+// A coloured button with a centred caption (its child "Label").
+zx::Button& CreateButton(zx::World& world, zx::GameObject& parent, const std::string& name,
+                         const std::string& caption, float x, float y, float w, float h, zx::Color color,
+                         int fontSize = 28) {
+  zx::Image& face = Rect(world, parent, name, x, y, w, h, color);
+  zx::Text& label = Label(world, face.gameObject(), "Label", caption, fontSize, 0, 0, {1, 1, 1, 1}, true);
+  label.width = w;
+  return face.gameObject().AddComponent<zx::Button>();
+}
+
+// A further label on a button, as wide as the button: a label takes taps for
+// the button it belongs to, so it must not reach over its neighbours.
+zx::Text& ButtonLabel(zx::World& world, zx::Button& button, const std::string& name, const std::string& text,
+                      int fontSize, float y, zx::Color color, bool bold = false) {
+  zx::Text& label = Label(world, button.gameObject(), name, text, fontSize, 0, y, color, bold);
+  label.width = button.gameObject().GetComponent<zx::Image>()->width;
+  return label;
+}
+
+zx::Text& Caption(zx::Button& button) { return *button.gameObject().FindChild("Label")->GetComponent<zx::Text>(); }
+
+// ---- Pages ---------------------------------------------------------------------
+
+// Adds the parts of one page and records them in its PageTween.
+class PageParts {
+public:
+  PageParts(zx::World& world, zx::GameObject& canvas, const std::string& name)
+      : world_(world), root_(world.CreateObject(name, &canvas)), page_(root_.AddComponent<PageTween>()) {
+    root_.SetActive(false);
+  }
+
+  PageTween& page() { return page_; }
+
+  // A part that slides in from `side` to the canvas centre.
+  zx::GameObject& Slide(const std::string& name, TweenDirection side, float inDelay, float time,
+                        float outDelay = 0) {
+    TweenComponentDetail part;
+    part.tweenType = TweenType::moveTo;
+    part.tweenDirection = side;
+    return Add(name, part, inDelay, time, outDelay, {0, 0, 0});
+  }
+
+  // A part that grows in at (x, y) from nothing.
+  zx::GameObject& Pop(const std::string& name, float x, float y, float inDelay, float time, float outDelay = 0) {
+    TweenComponentDetail part;
+    part.tweenType = TweenType::scaleTo;
+    return Add(name, part, inDelay, time, outDelay, {x, y, 0});
+  }
+
+private:
+  zx::GameObject& Add(const std::string& name, TweenComponentDetail part, float inDelay, float time,
+                      float outDelay, zx::Vec3 position) {
+    zx::GameObject& object = world_.CreateObject(name, &root_);
+    part.tweenObj = object;
+    part.inDelay = inDelay;
+    part.outDelay = outDelay;
+    part.time = time;
+    // Parked where the page's exit leaves it.
+    if (part.tweenType == TweenType::moveTo) {
+      object.transform().localPosition = part.GetDirection();
+    } else {
+      object.transform().localPosition = position;
+      object.transform().localScale = zx::Vec3::Zero();
+    }
+    page_.tweeContents.push_back(part);
+    return object;
+  }
+
+  zx::World& world_;
+  zx::GameObject& root_;
+  PageTween& page_;
+};
+
+zx::Button& BackButton(zx::World& world, PageParts& parts, const std::string& name, Menu& menu) {
+  zx::GameObject& slide = parts.Slide(name + "Slide", TweenDirection::left, 0, 0.3f);
+  zx::Button& back = CreateButton(world, slide, name, "BACK", kBackButtonX, kTopRowY, 170, 58, kSecondary, 26);
+  back.AddSceneListener(menu, "BackButton");
+  return back;
+}
+
+void PageTitle(zx::World& world, PageParts& parts, const std::string& slideName, const std::string& title) {
+  zx::GameObject& slide = parts.Slide(slideName, TweenDirection::up, 0, 0.35f);
+  Label(world, slide, "Title", title, 52, 0, 235, kTitle, true);
+}
+
+// The street the camera looks at: always there, behind every page.
+void CreateWorldBackdrop(zx::World& world, zx::GameObject& canvas) {
+  zx::GameObject& street = world.CreateObject("World", &canvas);
+  Rect(world, street, "Sky", 0, 0, kCanvasW, kCanvasH, kSky);
+  const float towers[][3] = {{-520, 170, 200}, {-330, 130, 290}, {-130, 190, 230},
+                             {90, 150, 300},   {300, 210, 210},  {510, 160, 270}};
+  int n = 0;
+  for (const auto& t : towers) Rect(world, street, "Tower" + std::to_string(++n), t[0], -160 + t[2] / 2, t[1], t[2], kSkyline);
+  Rect(world, street, "Street", 0, -270, kCanvasW, 180, kStreet);
+  Rect(world, street, "Kerb", 0, -180, kCanvasW, 6, kAccent);
+}
+
+zx::Ref<PageTween> CreateMenuPage(zx::World& world, zx::GameObject& canvas, Menu& menu, zx::Text*& timerLabel) {
+  PageParts parts(world, canvas, "MenuPage");
+  zx::GameObject& title = parts.Slide("TitleSlide", TweenDirection::up, 0, 0.4f);
+  Label(world, title, "Title", "ZENTHAROX", 96, 0, 215, kTitle, true);
+  Rect(world, title, "Accent", 0, 158, 520, 6, kAccent);
+  Label(world, title, "Subtitle", "STREET BRAWLER", 28, 0, 122, kMuted);
+
+  zx::GameObject& start = parts.Slide("StartSlide", TweenDirection::left, 0.1f, 0.4f);
+  CreateButton(world, start, "StartButton", "START", 0, 10, 380, 96, kPrimary, 44).AddSceneListener(menu, "StartButton");
+  zx::GameObject& settings = parts.Slide("SettingsSlide", TweenDirection::left, 0.2f, 0.4f);
+  CreateButton(world, settings, "SettingsButton", "SETTINGS", 0, -95, 300, 66, kSecondary, 30)
+      .AddSceneListener(menu, "SettingButton");
+
+  struct Corner {
+    const char* name;
+    const char* caption;
+    const char* handler;
+  };
+  const Corner row[] = {{"MoreGamesButton", "MORE GAMES", "MoreGames"},
+                        {"RateButton", "RATE", "RateGame"},
+                        {"LeaderboardButton", "LEADERBOARD", "LeaderBoard"},
+                        {"AchievementsButton", "ACHIEVEMENTS", "Achievements"}};
+  for (int i = 0; i < 4; ++i) {
+    zx::GameObject& slide = parts.Slide(std::string(row[i].name) + "Slide", TweenDirection::down, 0.15f + 0.05f * i, 0.3f);
+    CreateButton(world, slide, row[i].name, row[i].caption, -405 + 270.0f * i, -275, 240, 62, kSecondary, 22)
+        .AddSceneListener(menu, row[i].handler);
+  }
+  zx::GameObject& timer = parts.Slide("DailyTimerSlide", TweenDirection::down, 0.3f, 0.3f);
+  timerLabel = &Label(world, timer, "DailyRewardTimer", "", 24, 0, -212, kGold);
+  return parts.page();
+}
+
+zx::Ref<PageTween> CreateBackdropPage(zx::World& world, zx::GameObject& canvas) {
+  PageParts parts(world, canvas, "Bg");
+  zx::GameObject& slide = parts.Slide("BackdropSlide", TweenDirection::down, 0, 0.35f);
+  Rect(world, slide, "Backdrop", 0, 0, kCanvasW, kCanvasH, kBackdrop);
+  Rect(world, slide, "HeaderStrip", 0, kTopRowY, kCanvasW, 84, kHeaderStrip);
+  return parts.page();
+}
+
+zx::Ref<PageTween> CreateSettingsPage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
+  PageParts parts(world, canvas, "SettingsPage");
+  zx::GameObject& panel = parts.Pop("SettingsPanel", 0, -10, 0.05f, 0.3f);
+  Rect(world, panel, "Frame", 0, 0, 640, 460, kPanel);
+  Label(world, panel, "Title", "SETTINGS", 48, 0, 175, kTitle, true);
+  Label(world, panel, "SoundLabel", "SOUND", 30, 0, 95, kMuted);
+  Label(world, panel, "MusicLabel", "MUSIC", 30, 0, 40, kMuted);
+  CreateButton(world, panel, "PrivacyPolicyButton", "Privacy Policy", 0, -55, 360, 60, kSecondary, 26)
+      .AddSceneListener(menu, "PrivacyPolicy");
+  CreateButton(world, panel, "TermsOfUseButton", "Terms Of Use", 0, -135, 360, 60, kSecondary, 26)
+      .AddSceneListener(menu, "TremsOfUse");
+  BackButton(world, parts, "SettingsBackButton", menu);
+  return parts.page();
+}
+
+zx::Ref<PageTween> CreateMapSelectionPage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
+  PageParts parts(world, canvas, "MapSelectionPage");
+  PageTitle(world, parts, "MapTitleSlide", "SELECT MAP");
+  const struct {
+    int id;
+    TweenDirection side;
+    float x, delay;
+    zx::Color color;
+    const char* levels;
+  } maps[] = {{1, TweenDirection::left, -240, 0.1f, kMapOne, "Levels 1-15"},
+              {2, TweenDirection::right, 240, 0.2f, kMapTwo, "Levels 16-30"}};
+  for (const auto& map : maps) {
+    const std::string id = std::to_string(map.id);
+    zx::GameObject& slide = parts.Slide("Map" + id + "Slide", map.side, map.delay, 0.4f);
+    zx::Button& button = CreateButton(world, slide, "Map" + id + "Button", "Map " + id, map.x, -20, 420, 280, map.color, 48);
+    ButtonLabel(world, button, "Levels", map.levels, 26, -75, kMuted);
+    button.AddSceneListener(menu, "MapButton", {map.id});
+  }
+  BackButton(world, parts, "MapBackButton", menu);
+  return parts.page();
+}
+
+zx::Ref<PageTween> CreateLevelSelectionPage(zx::World& world, zx::GameObject& canvas, Menu& menu,
+                                            zx::ScrollContent*& content) {
+  PageParts parts(world, canvas, "LevelSelectionPage");
+  PageTitle(world, parts, "LevelTitleSlide", "SELECT LEVEL");
+  zx::GameObject& slide = parts.Slide("LevelListSlide", TweenDirection::right, 0.1f, 0.4f);
+  zx::GameObject& list = world.CreateObject("LevelContent", &slide);
+  content = &list.AddComponent<zx::ScrollContent>();
+  for (int n = 1; n <= kLevelsPerMap; ++n) {
+    const int column = (n - 1) % 5, row = (n - 1) / 5;
+    CreateButton(world, list, "Level" + std::to_string(n) + "Button", "LEVEL " + std::to_string(n),
+                 -420 + 210.0f * column, 110 - 140.0f * row, 190, 118, kLevelTile, 28)
+        .AddSceneListener(menu, "LevelButton", {n});
+  }
+  BackButton(world, parts, "LevelBackButton", menu);
+  return parts.page();
+}
+
+zx::Ref<PageTween> CreatePlayerSelectionPage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
+  PageParts parts(world, canvas, "PlayerSelectionPage");
+  PageTitle(world, parts, "HeroTitleSlide", "SELECT HERO");
+  zx::GameObject& card = parts.Pop("HeroCard", 0, 10, 0.1f, 0.3f);
+  Rect(world, card, "Frame", 0, 0, 360, 400, kPanel);
+  zx::Image& portrait = Rect(world, card, "Portrait", 0, 40, 220, 250, {0.32f, 0.2f, 0.2f, 1});
+  Label(world, portrait.gameObject(), "Silhouette", "?", 120, 0, 0, {0.55f, 0.4f, 0.4f, 1}, true);
+  Label(world, card, "HeroNameLabel", "HERO 1", 36, 0, -140, {1, 1, 1, 1}, true);
+  zx::GameObject& play = parts.Slide("PlaySlide", TweenDirection::down, 0.2f, 0.35f);
+  CreateButton(world, play, "PlayButton", "PLAY", 0, -275, 300, 84, kPrimary, 40).AddSceneListener(menu, "PlayAtHeroes");
+  BackButton(world, parts, "HeroBackButton", menu);
+  return parts.page();
+}
+
+zx::Ref<PageTween> CreateCurrencyPanel(zx::World& world, zx::GameObject& canvas, Menu& menu) {
+  PageParts parts(world, canvas, "CurrencyPanel");
+  zx::GameObject& slide = parts.Slide("CurrencySlide", TweenDirection::up, 0, 0.3f);
+  Rect(world, slide, "CoinFrame", 515, kTopRowY, 240, 58, {0, 0, 0, 0.45f});
+  zx::Button& add = CreateButton(world, slide, "AddCoinsButton", "+", 605, kTopRowY, 48, 48, kGold, 36);
+  Caption(add).color = kDarkText;
+  add.AddSceneListener(menu, "CurrancyButtton");
+  return parts.page();
+}
+
+// The coin balance, on screen over every page.
+zx::Text& CreateCoinDisplay(zx::World& world, zx::GameObject& canvas) {
+  zx::GameObject& hud = world.CreateObject("Hud", &canvas);
+  Rect(world, hud, "CoinIcon", 440, kTopRowY, 36, 36, kGold);
+  zx::Text& coins = Label(world, hud, "CoinsText", "0", 34, 525, kTopRowY, kGold, true);
+  coins.width = 120;
+  return coins;
+}
+
+zx::Ref<PageTween> CreateStorePage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
+  PageParts parts(world, canvas, "StorePage");
+  zx::GameObject& panel = parts.Pop("StorePanel", 0, -20, 0, 0.3f);
+  Rect(world, panel, "Frame", 0, 0, 720, 500, kPanel);
+  Label(world, panel, "Title", "COIN STORE", 48, 0, 190, kTitle, true);
+  const char* packs[][2] = {{"1,000 COINS", "$0.99"}, {"5,000 COINS", "$3.99"}, {"12,000 COINS", "$7.99"},
+                            {"30,000 COINS", "$14.99"}};
+  for (int i = 0; i < 4; ++i) {
+    zx::Image& row = Rect(world, panel, "Pack" + std::to_string(i + 1), 0, 95 - 80.0f * i, 600, 64, kRow);
+    zx::Text& coins = Label(world, row.gameObject(), "Coins", packs[i][0], 28, -130, 0, kGold, true);
+    coins.width = 300;
+    coins.align = zx::Text::Align::Left;
+    zx::Text& price = Label(world, row.gameObject(), "Price", packs[i][1], 28, 170, 0);
+    price.width = 200;
+    price.align = zx::Text::Align::Right;
+  }
+  BackButton(world, parts, "StoreBackButton", menu);
+  return parts.page();
+}
+
+// The daily reward panel with its countdown timer on the same object.
+void CreateDailyReward(zx::World& world, zx::GameObject& canvas, zx::Text& menuTimerLabel) {
+  zx::GameObject& holder = world.CreateObject("DailyReward", &canvas);
+  auto& reward = holder.AddComponent<DailyReward>();
+  auto& timer = holder.AddComponent<SubTimer>();
+
+  zx::GameObject& panel = world.CreateObject("Panel", &holder);
+  panel.transform().localScale = zx::Vec3::Zero();
+  panel.SetActive(false);
+  Rect(world, panel, "Dim", 0, 0, kCanvasW, kCanvasH, kDim);
+  Rect(world, panel, "Frame", 0, 0, 820, 470, kPanel);
+  Label(world, panel, "Title", "DAILY REWARD", 50, 0, 185, kTitle, true);
+  Label(world, panel, "Subtitle", "Come back every day for more coins!", 24, 0, 135, kMuted);
+  reward.panel = panel;
+  reward.claimButton.emplace_back();  // entry 0 is no day
+  reward.todaySymbol.emplace_back();
+  for (int day = 1; day <= DailyReward::kDaysInCycle; ++day) {
+    const std::string name = "Day" + std::to_string(day);
+    const float x = -285 + 190.0f * (day - 1);
+    zx::Button& button = CreateButton(world, panel, name + "Button", "DAY " + std::to_string(day), x, -20, 170, 200,
+                                      kSecondary, 28);
+    Caption(button).transform().localPosition.y = 60;
+    ButtonLabel(world, button, "Coins", std::to_string(kDayCoins[day - 1]), 40, -5, kGold, true);
+    ButtonLabel(world, button, "CoinsCaption", "COINS", 20, -50, kMuted);
+    Rect(world, button.gameObject(), "Shine", 0, 96, 170, 8, kGold).gameObject().SetActive(false);
+    button.interactable = false;
+    button.AddSceneListener(reward, "OnClaimReward", {kDayCoins[day - 1]});
+    reward.claimButton.emplace_back(button);
+
+    zx::Image& marker = Rect(world, panel, name + "Today", x, 110, 120, 34, kGold);
+    Label(world, marker.gameObject(), "Label", "TODAY", 22, 0, 0, kDarkText, true).width = 120;
+    marker.gameObject().SetActive(false);
+    reward.todaySymbol.emplace_back(marker.gameObject());
+  }
+  zx::Text& countdown = Label(world, panel, "Countdown", "", 24, 0, -175, kMuted);
+
+  timer.prefString = "DailyReward";
+  timer.dicKeyType = "DailyRewardTime";
+  timer.keys = {"DailyRewardTime"};
+  timer.text = "Next daily reward: {0}";
+  timer.emptyText = "now!";
+  timer.useTextSystem = true;
+  timer.updateDelay = 1;
+  timer.hoursToGo = 24;
+  timer.minuteToGo = 0;
+  timer.secondsToGo = 0;
+  timer.shouldContinuToNextTime = false;
+  timer.timeTextUI = countdown;
+  timer.timeTextGui = menuTimerLabel;
+}
+
+zx::GameObject& CreateExitPage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
+  zx::GameObject& page = world.CreateObject("ExitGamePage", &canvas);
+  page.SetActive(false);
+  Rect(world, page, "Dim", 0, 0, kCanvasW, kCanvasH, kDim);
+  Rect(world, page, "Frame", 0, 0, 560, 300, kPanel);
+  Label(world, page, "Title", "Quit?", 52, 0, 60, kTitle, true);
+  CreateButton(world, page, "ExitYesButton", "Yes", -120, -60, 200, 70, kPrimary, 32).AddSceneListener(menu, "YesExit");
+  CreateButton(world, page, "ExitNoButton", "No", 120, -60, 200, 70, kSecondary, 32).AddSceneListener(menu, "NoExit");
+  return page;
+}
+
+zx::GameObject& CreateLoadingPage(zx::World& world, zx::GameObject& canvas) {
+  zx::GameObject& page = world.CreateObject("LoadingPage", &canvas);
+  page.SetActive(false);
+  Rect(world, page, "Backdrop", 0, 0, kCanvasW, kCanvasH, kBackdrop);
+  Label(world, page, "Title", "LOADING...", 64, 0, 20, kTitle, true);
+  Label(world, page, "Hint", "Get ready to fight!", 26, 0, -50, kMuted);
+  return page;
+}
+
+// ---- Cameras and sound -------------------------------------------------------------
+
+// "Menu" plays the main intro, which reports its end; "Com" (back from a
+// level, the level list already shown) plays one that does not, so the main
+// menu never comes in over the level list.
+std::shared_ptr<const zx::AnimatorController> CameraIntroController() {
+  auto controller = std::make_shared<zx::AnimatorController>();
+  controller->defaultState = "Idle";
+  controller->AddState("Idle", 1, true);
+  controller->AddState("IntroMenu", 1.5f).AtEnd("CameraFinish").Then("Settled");
+  controller->AddState("IntroCom", 1.0f).Then("Settled");
+  controller->AddState("Settled", 1, true);
+  controller->OnBool("Menu", true, "IntroMenu", "Idle");
+  controller->OnBool("Com", true, "IntroCom", "Idle");
+  return controller;
+}
+
+zx::Camera& CreateMenuCamera(zx::World& world) {
+  zx::GameObject& object = world.CreateObject("MenuCamera");
+  auto& camera = object.AddComponent<zx::Camera>();
+  auto& animator = object.AddComponent<zx::Animator>();
+  animator.controller = CameraIntroController();
+  animator.SetEnabled(false);  // the intro waits for MenuCamera
+  object.AddComponent<MenuCamera>().anim = animator;
+  return camera;
+}
+
+zx::Camera& CreatePlayerCamera(zx::World& world) {
+  zx::GameObject& object = world.CreateObject("PlayerCamera");
+  auto& camera = object.AddComponent<zx::Camera>();
+  camera.depth = 1;
+  camera.SetEnabled(false);
+  return camera;
+}
+
+zx::AudioSource& CreateSound(zx::World& world, zx::GameObject& parent, const std::string& name,
+                             const std::string& clip, bool loop) {
+  auto& source = world.CreateObject(name, &parent).AddComponent<zx::AudioSource>();
+  source.clip = clip;
+  source.loop = loop;
+  source.playOnAwake = loop;
+  return source;
+}
+
+// ---- Scene -----------------------------------------------------------------------------
+
+void BuildMenuScene(zx::World& world) {
+  zx::Camera& menuCamera = CreateMenuCamera(world);
+  zx::Camera& playerCamera = CreatePlayerCamera(world);
+
+  zx::GameObject& controller = world.CreateObject("MenuController");
+  Menu& menu = controller.AddComponent<Menu>();
+  menu.clickASource = CreateSound(world, controller, "ClickSound", "ButtonClick", false);
+  zx::AudioSource& music = CreateSound(world, controller, "MenuMusic", "MenuMusic", true);
+  music.SetEnabled(false);  // the menu switches it on when "Music" is "On"
+  menu.bgMusic = music;
+  menu.menuCamera = menuCamera;
+  menu.playerCamera = playerCamera;
+  menu.levelSprite.assign(kLevelsPerMap + 1, "");
+
+  // Back to front.
+  zx::GameObject& canvas = CreateCanvasObject(world, "MenuCanvas");
+  CreateWorldBackdrop(world, canvas);
+  zx::Text* dailyTimerLabel = nullptr;
+  menu.menuPage = CreateMenuPage(world, canvas, menu, dailyTimerLabel);
+  menu.bg = CreateBackdropPage(world, canvas);
+  menu.settingsPage = CreateSettingsPage(world, canvas, menu);
+  menu.mapSelectionPage = CreateMapSelectionPage(world, canvas, menu);
+  zx::ScrollContent* levelContent = nullptr;
+  menu.levelSelectionPage = CreateLevelSelectionPage(world, canvas, menu, levelContent);
+  menu.levelContent = levelContent;
+  menu.playerSelectionPage = CreatePlayerSelectionPage(world, canvas, menu);
+  menu.currencyPanel = CreateCurrencyPanel(world, canvas, menu);
+  menu.coinsText = CreateCoinDisplay(world, canvas);
+  menu.storePage = CreateStorePage(world, canvas, menu);
+  CreateDailyReward(world, canvas, *dailyTimerLabel);
+  BuildPopUp(world, &canvas);
+  menu.exitGamePage = CreateExitPage(world, canvas, menu);
+  menu.loadingPage = CreateLoadingPage(world, canvas);
+}
 
 }  // namespace
 

@@ -1,0 +1,186 @@
+#include "popups/SubTimer.h"
+
+#include <cstdio>
+
+#include "platform/core/ClassDB.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/LocalTime.h"
+#include "platform/core/Log.h"
+#include "platform/core/Messaging.h"
+#include "platform/core/Prefs.h"
+#include "platform/core/Time.h"
+#include "platform/time/Culture.h"
+
+namespace {
+constexpr std::int64_t kSecondsPerDay = 24 * 3600;
+
+// Cultures a stored text may come from after the player changed the phone's language.
+const std::vector<zx::Culture>& FallbackCultures() {
+  static const std::vector<zx::Culture> cultures = [] {
+    std::vector<zx::Culture> out;
+    for (const char* name : {"en-US", "en-GB", "de-DE", "fr-FR", "es-ES", "it-IT", "pt-BR", "ru-RU", "tr-TR",
+                             "ja-JP", "zh-CN", "ko-KR", "hi-IN"})
+      out.emplace_back(name);
+    return out;
+  }();
+  return cultures;
+}
+
+std::string TwoDigits(std::int64_t value) {
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(value));
+  return buffer;
+}
+}  // namespace
+
+void SubTimer::Awake() {
+  if (initialized) return;
+  lootWords[dicKeyType] = [this] { return RemainingTimeWord(); };
+  initialized = true;
+}
+
+void SubTimer::Update() {
+  if (updateDelay <= 0) return;
+  const float now = zx::Time::unscaledTime();
+  if (now < lastTime + updateDelay) return;
+  lastTime = now;
+  UpdateLabel();
+}
+
+void SubTimer::StartNextTime() { WriteMoment(prefString, zx::LocalTime::Now().AddSeconds(PeriodSeconds())); }
+
+void SubTimer::FinishTime() { WriteMoment(prefString, zx::LocalTime::Now().AddSeconds(1)); }
+
+void SubTimer::UpdateLabel() {
+  std::vector<std::string> values;
+  values.reserve(keys.size());
+  for (const std::string& key : keys) {
+    auto word = lootWords.find(key);
+    values.push_back(word != lootWords.end() && word->second ? word->second() : emptyText);
+  }
+  WriteLabels(FormatTemplate(text, values));
+}
+
+void SubTimer::WriteLabels(const std::string& shown) {
+  for (const auto& label : timeText)
+    if (label) label->text = shown;
+  // The first rich-text label gets the text; the others copy the first.
+  zx::Text* first = timeTextMesh.empty() ? nullptr : timeTextMesh.front().get();
+  if (first) first->text = shown;
+  for (std::size_t i = 1; i < timeTextMesh.size(); ++i)
+    if (zx::Text* label = timeTextMesh[i].get()) label->text = first ? first->text : shown;
+  if (timeTextGui) timeTextGui->text = shown;
+  if (timeTextUI) timeTextUI->text = shown;
+}
+
+void SubTimer::UpdateStuff() { zx::SendMessage(gameObject(), "GainSomethingByTime"); }
+
+std::string SubTimer::RemainingTimeWord() {
+  // An unreadable or missing moment counts as passed: whatever waits on it opens.
+  const std::int64_t left = SecondsLeft().value_or(0);
+  if (left <= 0) {
+    if (shouldContinuToNextTime) {
+      zx::Log::Write("SubTimer " + prefString + ": time is up, next period starts now");
+      StartNextTime();
+    }
+    UpdateStuff();
+    return emptyText;
+  }
+  if (!useTextSystem) return "";
+  if (left >= kSecondsPerDay) return std::to_string(left / kSecondsPerDay) + " Days";
+  // Minutes and seconds of the time left; the hours are not shown.
+  return TwoDigits(left % 3600 / 60) + ":" + TwoDigits(left % 60);
+}
+
+std::optional<std::int64_t> SubTimer::SecondsLeft() {
+  const std::string stored = zx::Prefs::GetString(prefString);
+  const std::optional<zx::DateTime> end = ReadMoment(stored);
+  if (!end) {
+    if (!reportedUnreadable_)
+      zx::Log::Write("SubTimer " + prefString + ": stored moment \"" + stored + "\" is unreadable, counted as passed");
+    reportedUnreadable_ = true;
+    return std::nullopt;
+  }
+  reportedUnreadable_ = false;
+  return *end - zx::LocalTime::Now();
+}
+
+std::int64_t SubTimer::PeriodSeconds() const {
+  return static_cast<std::int64_t>(hoursToGo) * 3600 + static_cast<std::int64_t>(minuteToGo) * 60 + secondsToGo;
+}
+
+std::optional<zx::DateTime> SubTimer::ReadMoment(const std::string& stored) {
+  if (stored.empty()) return std::nullopt;
+  if (auto moment = zx::LocalTime::FromCultureText(stored)) return moment;
+  if (auto moment = zx::DateTime::ParseIso(stored)) return moment;
+  std::optional<zx::DateTime> earliest;
+  for (const zx::Culture& culture : FallbackCultures()) {
+    const std::optional<zx::DateTime> moment = culture.ParseGeneral(stored);
+    if (moment && (!earliest || *moment < *earliest)) earliest = moment;
+  }
+  return earliest;
+}
+
+void SubTimer::WriteMoment(const std::string& key, zx::DateTime moment) {
+  zx::Prefs::SetString(key, zx::LocalTime::ToCultureText(moment));
+}
+
+std::string SubTimer::FormatTemplate(const std::string& format, const std::vector<std::string>& values) {
+  std::string out;
+  out.reserve(format.size());
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    const char c = format[i];
+    const bool doubled = i + 1 < format.size() && format[i + 1] == c;
+    if ((c == '{' || c == '}') && doubled) {
+      out += c;
+      ++i;
+      continue;
+    }
+    const std::size_t close = c == '{' ? format.find('}', i) : std::string::npos;
+    if (close == std::string::npos) {
+      out += c;
+      continue;
+    }
+    const std::string inside = format.substr(i + 1, close - i - 1);
+    const std::string index = inside.substr(0, inside.find_first_of(",:"));
+    const bool numeric = !index.empty() && index.size() < 6 && index.find_first_not_of("0123456789") == std::string::npos;
+    if (!numeric) {
+      out += c;  // not a placeholder: kept as written
+      continue;
+    }
+    const std::size_t n = std::stoul(index);
+    if (n < values.size()) out += values[n];
+    i = close;
+  }
+  return out;
+}
+
+ZX_REGISTER(SubTimer) {
+  c.field("timeText", &SubTimer::timeText);
+  c.field("timeTextUI", &SubTimer::timeTextUI);
+  c.field("timeTextGui", &SubTimer::timeTextGui);
+  c.field("timeTextMesh", &SubTimer::timeTextMesh);
+  c.field("prefString", &SubTimer::prefString);
+  c.field("dicKeyType", &SubTimer::dicKeyType);
+  c.field("initialized", &SubTimer::initialized);
+  c.field("emptyText", &SubTimer::emptyText);
+  c.field("useTextSystem", &SubTimer::useTextSystem);
+  c.field("updateDelay", &SubTimer::updateDelay);
+  c.field("text", &SubTimer::text);
+  c.field("keys", &SubTimer::keys);
+  c.property("lootWords", [](SubTimer& timer) {
+    std::vector<std::string> registered;
+    for (const auto& [key, word] : timer.lootWords) registered.push_back(key);
+    return registered;
+  });
+  c.field("lastTime", &SubTimer::lastTime);
+  c.field("shouldContinuToNextTime", &SubTimer::shouldContinuToNextTime);
+  c.field("secondsToGo", &SubTimer::secondsToGo);
+  c.field("minuteToGo", &SubTimer::minuteToGo);
+  c.field("hoursToGo", &SubTimer::hoursToGo);
+  c.method("StartNextTime", &SubTimer::StartNextTime);
+  c.method("FinishTime", &SubTimer::FinishTime);
+  c.method("UpdateLabel", &SubTimer::UpdateLabel);
+  c.method("UpdateStuff", &SubTimer::UpdateStuff);
+  c.method("RemainingTimeWord", &SubTimer::RemainingTimeWord);
+}
