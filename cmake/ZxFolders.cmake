@@ -2,9 +2,26 @@
 # class database from a static initializer, so its object file must be linked
 # whole into every executable (an archive would drop unreferenced ones).
 set(ZX_GAME_TARGETS "" CACHE INTERNAL "")
+# Sources that build as a module of their own rather than with their folder.
+set(ZX_MODULE_SOURCES "" CACHE INTERNAL "")
+
+# A module of its own, apart from the folder its files sit in (the folder's
+# target leaves them out). Linked into the game like a folder.
+function(zx_game_module target)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  add_library(${target} OBJECT ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  # Resolved when the build is generated, so zx_platform may come later.
+  target_link_libraries(${target} PUBLIC zx_platform)
+  set(ZX_GAME_TARGETS ${ZX_GAME_TARGETS} ${target} CACHE INTERNAL "")
+  set(ZX_MODULE_SOURCES ${ZX_MODULE_SOURCES} ${sources} CACHE INTERNAL "")
+endfunction()
 
 function(zx_game_folder target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(sources AND ZX_MODULE_SOURCES)
+    list(REMOVE_ITEM sources ${ZX_MODULE_SOURCES})
+  endif()
   if(NOT sources)
     # An empty folder still gets a target so the layer list stays stable.
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
@@ -15,7 +32,11 @@ function(zx_game_folder target dir)
   set(ZX_GAME_TARGETS ${ZX_GAME_TARGETS} ${target} CACHE INTERNAL "")
 endfunction()
 
-# Links the whole game (all folders, objects included) into an executable.
+# Links the whole game (all folders and modules, objects included) into an executable.
 function(zx_link_game target)
   target_link_libraries(${target} PRIVATE ${ZX_GAME_TARGETS} zx_platform)
 endfunction()
+
+# The service configuration: per-product identifiers and addresses, kept
+# apart from the game code so a build can supply its own.
+zx_game_module(zx_jads services/JAds.cpp services/JAdsEnvironment.cpp)

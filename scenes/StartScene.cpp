@@ -6,6 +6,7 @@
 #include "profile/SplashLoader.h"
 #include "scenes/SceneWidgets.h"
 #include "services/JAllCalls.h"
+#include "services/JNotification.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ zx::Image& CreateSplash(zx::World& world) {
 zx::GameObject& CreateAdsObjects(zx::World& world) {
   zx::GameObject& adsParent = world.CreateObject("AdsParent");
   world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();
+  world.CreateObject("JNotification", &adsParent).AddComponent<JNotification>();
   return adsParent;
 }
 

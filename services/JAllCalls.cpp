@@ -1,10 +1,21 @@
 #include "services/JAllCalls.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
 #include "platform/core/Application.h"
 #include "platform/core/ClassDB.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Records.h"
+#include "platform/core/Time.h"
+#include "profile/GameData.h"
+#include "services/JAds.h"
+#include "services/JNotification.h"
+#include "services/NamedInstance.h"
 
 namespace {
 
@@ -14,13 +25,207 @@ constexpr const char* kSubscribeChannelKey = "IsSubscribeChannel";
 constexpr const char* kSignInGoogleCreditKey = "IsSignInGoogleCreditGet";
 constexpr const char* kSignInFacebookCreditKey = "IsSignInFacebookCreditGet";
 
+// Services the facade forwards to, by registered class name.
+constexpr const char* kPlacementPolicy = "JAdController";
+constexpr const char* kAdPresenter = "JAdsHandler";
+constexpr const char* kGameServices = "JGameServices";
+constexpr const char* kSocialNetwork = "JFacebook";
+// Game parts the rewards tell about, also by name: services do not depend on them.
+constexpr const char* kMenu = "Menu";
+constexpr const char* kGameManager = "GameManager";
+constexpr const char* kFreeCreditPanel = "JFreeCredit";
+constexpr const char* kSignInPage = "SignInPage";
+
+constexpr int kWhatsAppGroupCoins = 1000;
+constexpr int kWhatsAppNormalCoins = 200;
+constexpr int kSubscriptionCoins = 1000;
+constexpr const char* kShareAlreadyRewarded = "Already Rewarded for sharing";
+constexpr const char* kShareTryAgain = "Must Share With Group, Try Again";
+constexpr const char* kSubscribeTryAgain = "Must subscribe to channel, Try Again";
+constexpr const char* kSubscribeRewarded = "You just rewarded 1,000 coins for subscribing our channel";
+
 bool IsFlagSet(const char* key) { return zx::Prefs::GetString(key) == "true"; }
+
+// The ad services are not in every build: while the one asked is absent the
+// request is kept as an "ad" record.
+void AskForAd(const char* service, const char* operation, const std::string& record,
+              const std::vector<zx::Value>& args = {}) {
+  if (NamedInstance::Find(service)) NamedInstance::Call(service, operation, std::span<const zx::Value>(args));
+  else zx::Records::Add("ad", record);
+}
+
+void AddCoins(int amount) {
+  const std::int64_t total = static_cast<std::int64_t>(GameData::GetCoins()) + amount;
+  GameData::SetCoins(static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+}
 
 }  // namespace
 
 zx::Ref<JAllCalls> JAllCalls::instance;
 
 void JAllCalls::Awake() { instance = this; }
+
+// ---- Ads ------------------------------------------------------------------------
+
+void JAllCalls::ShowAdAt(std::string at, float xval, float yval) { StartCoroutine(ShowAd(std::move(at), xval, yval)); }
+
+zx::Routine JAllCalls::ShowAd(std::string at, float xval, float yval) {
+  const float delay = zx::Random::Range(xval, yval);
+  // Also covers bounds that are not numbers: the decision is never skipped.
+  if (delay > 0) co_await zx::WaitForSeconds{delay};
+  else co_await zx::NextFrame{};
+  AskForAd(kPlacementPolicy, "ShowAd", "show:" + at, {at});
+}
+
+void JAllCalls::ShowLoadingAds() { AskForAd(kPlacementPolicy, "ShowLoadingAds", "loading"); }
+void JAllCalls::ShowDirectAds() { AskForAd(kPlacementPolicy, "ShowDirectAds", "direct"); }
+void JAllCalls::ShowBanner() { AskForAd(kPlacementPolicy, "ShowBanner", "banner show"); }
+void JAllCalls::HideBanner() { AskForAd(kPlacementPolicy, "HideBanner", "banner hide"); }
+void JAllCalls::GiveRewards() { AskForAd(kPlacementPolicy, "GiveRewards", "rewarded"); }
+void JAllCalls::ShowRewardedAdGoolge() { AskForAd(kPlacementPolicy, "ShowRewardedAdGoolge", "rewarded:google"); }
+void JAllCalls::ShowRewardedAdChartboost() { ShowRewardedAdGoolge(); }
+
+bool JAllCalls::IsAdsDisable() {
+  const auto disabled = NamedInstance::Field(kPlacementPolicy, "IsAdsdisable");
+  return disabled && disabled->Is<bool>() && disabled->As<bool>();
+}
+
+void JAllCalls::ShowCSmallBanner() { AskForAd(kAdPresenter, "ShowCBannerAds", "smallbanner"); }
+void JAllCalls::ShowBigAd() { AskForAd(kAdPresenter, "ShowCBigAds", "bigad"); }
+void JAllCalls::ShowMoreGames() { AskForAd(kAdPresenter, "ShowMoreGame", "moregames"); }
+void JAllCalls::ShowExitPage() { AskForAd(kAdPresenter, "ShowExitPage", "exitpage"); }
+void JAllCalls::ShowExitPage2() { AskForAd(kAdPresenter, "ShowExitPage2", "exitpage2"); }
+void JAllCalls::ShowFreeCredit() { AskForAd(kAdPresenter, "ShowFreeCredit", "freecredit"); }
+void JAllCalls::HideAll() { AskForAd(kAdPresenter, "HideAll", "hideall"); }
+
+void JAllCalls::OnRate() { zx::Application::OpenURL("market://details?id=" + zx::Application::identifier()); }
+
+// ---- Game services ----------------------------------------------------------------
+// The platform's sign-in state and its leaderboard and achievement screens come
+// with the game services; until then these answer "not signed in" and do nothing.
+
+void JAllCalls::SignInGoogle() { NamedInstance::Call(kGameServices, "SignIn"); }
+bool JAllCalls::IsConnectedWithGoogle() { return false; }
+
+void JAllCalls::CallBackSignInGoogle() {
+  NamedInstance::Call(kMenu, "OnCallBackSignWithGoogle");
+  NamedInstance::Call(kSignInPage, "OnCallBackSignWithGoogle");
+}
+
+void JAllCalls::ShowLeaderboard() {}
+void JAllCalls::ShowAchivements() {}
+void JAllCalls::SubmitScore(int _score) { NamedInstance::Call(kGameServices, "SubmitScore", _score); }
+void JAllCalls::UnlockAchivments(int n) { NamedInstance::Call(kGameServices, "UnlockAchivements", n); }
+
+// ---- Social network ---------------------------------------------------------------
+
+// While the social network is absent the share sheet is kept as a "share" record.
+void JAllCalls::Share() {
+  if (NamedInstance::Find(kSocialNetwork)) NamedInstance::Call(kSocialNetwork, "OnShareNative");
+  else zx::Records::Add("share", "sheet");
+}
+
+void JAllCalls::OnWhatsAppShare() { Share(); }
+void JAllCalls::LikeFBPage() { zx::Application::OpenURL(JAds::facebookPage); }
+
+std::string JAllCalls::GetFbProfileImage() {
+  const auto picture = NamedInstance::Field(kSocialNetwork, "profileImage");
+  return picture && picture->Is<std::string>() ? picture->As<std::string>() : std::string();
+}
+
+// ---- Toasts and social rewards ------------------------------------------------------
+
+void JAllCalls::ToastMessage(std::string msg) {
+  if (JNotification::instance) JNotification::instance->ToastMessage(std::move(msg));
+}
+
+void JAllCalls::WhatsAppGroupShareToGetCoins() { StartShareForReward(IsWhatsAppGroupCreditGet(), kWhatsAppGroup); }
+void JAllCalls::WhatsAppNormalShareToGetCoins() { StartShareForReward(IsWhatsAppNormalCreditGet(), kWhatsAppNormal); }
+
+void JAllCalls::StartShareForReward(bool alreadyRewarded, const char* pending) {
+  if (alreadyRewarded) {
+    ToastMessage(kShareAlreadyRewarded);
+    return;
+  }
+  LeaveFor(pending);
+  OnWhatsAppShare();
+}
+
+void JAllCalls::OnYoutubeSubscribeBy() {
+  LeaveFor(kYouTubeBy);
+  zx::Application::OpenURL(JAds::youTubeSubUrl);
+}
+
+void JAllCalls::OnYoutubeSubscribeClick() {
+  LeaveFor(kYouTube);
+  zx::Application::OpenURL(JAds::youTubeSubUrl);
+}
+
+void JAllCalls::LeaveFor(const char* pending) {
+  freeCreditType = pending;
+  nativeOutTime = zx::Time::time();
+}
+
+void JAllCalls::SetSubscriptionOnOverCount() {
+  SetIsSubscribeChannelTo("true");
+  NamedInstance::Call(kMenu, "UpdateCurrency");
+  NamedInstance::Call(kGameManager, "CallBackOnYouTubeSubscripe");
+}
+
+void JAllCalls::OnApplicationFocus(bool hasFocus) {
+  if (!hasFocus) return;
+  const float now = zx::Time::time();
+  const bool quick = now < nativeOutTime + kQuickReturnSeconds;
+  if (freeCreditType == kWhatsAppGroup)
+    PayShareOnReturn({&SetIsWhatsAppGroupCreditGet, kWhatsAppGroupCoins, "Successfully Rewarded 1000 Coins",
+                      whatsAppGCount},
+                     quick, now);
+  else if (freeCreditType == kWhatsAppNormal)
+    PayShareOnReturn({&SetIsWhatsAppNormalCreditGet, kWhatsAppNormalCoins, "Successfully Rewarded 200 Coins",
+                      whatsAppNCount},
+                     quick, now);
+  else if (freeCreditType == kYouTube || freeCreditType == kYouTubeBy)
+    PaySubscriptionOnReturn(quick, now);
+  freeCreditType.clear();
+}
+
+// A quick return is believed from the second time on in a run. The coin
+// display is not refreshed after a share.
+void JAllCalls::PayShareOnReturn(ShareReward reward, bool quick, float now) {
+  const bool pay = !quick || reward.quickReturns > 0;
+  if (!quick) nativeOutTime = now;
+  if (pay) {
+    reward.setFlag("true");
+    AddCoins(reward.coins);
+    ToastMessage(reward.successToast);
+  } else {
+    ToastMessage(kShareTryAgain);
+  }
+  if (quick) ++reward.quickReturns;
+}
+
+// A quick return never pays; the second one gives up and marks the channel
+// subscribed without coins.
+void JAllCalls::PaySubscriptionOnReturn(bool quick, float now) {
+  if (!quick) {
+    nativeOutTime = now;
+    NamedInstance::Call(kFreeCreditPanel, "SubscribeSuccessfully");
+    ToastMessage(kSubscribeRewarded);
+    AddCoins(kSubscriptionCoins);
+    SetIsSubscribeChannelTo("true");
+    NamedInstance::Call(kMenu, "UpdateCurrency");
+    NamedInstance::Call(kGameManager, "UpdateCurrency");
+    return;
+  }
+  if (subscriptionCount >= 1) {
+    SetSubscriptionOnOverCount();
+    subscriptionCount = 0;
+  }
+  ++subscriptionCount;
+  ToastMessage(kSubscribeTryAgain);
+}
+
+// ---- Social reward flags ------------------------------------------------------------
 
 bool JAllCalls::IsWhatsAppGroupCreditGet() { return IsFlagSet(kWhatsAppGroupCreditKey); }
 bool JAllCalls::IsWhatsAppNormalCreditGet() { return IsFlagSet(kWhatsAppNormalCreditKey); }
@@ -36,6 +241,72 @@ void JAllCalls::SetIsSignInFacebookCreditGet(std::string _val) { zx::Prefs::SetS
 
 ZX_REGISTER(JAllCalls) {
   c.instance(&JAllCalls::instance);
+  c.field("whatsAppNCount", &JAllCalls::whatsAppNCount);
+  c.field("whatsAppGCount", &JAllCalls::whatsAppGCount);
+  c.field("freeCreditType", &JAllCalls::freeCreditType);
+  c.field("nativeOutTime", &JAllCalls::nativeOutTime);
+  c.field("subscriptionCount", &JAllCalls::subscriptionCount);
+  c.method("OnApplicationFocus", &JAllCalls::OnApplicationFocus);
+
+  // Ads. By name, ShowAd starts its routine on the facade (a routine is no value).
+  c.method("ShowAdAt", &JAllCalls::ShowAdAt);
+  c.method("ShowAd", &JAllCalls::ShowAdAt);
+  c.method("ShowLoadingAds", &JAllCalls::ShowLoadingAds);
+  c.method("ShowDirectAds", &JAllCalls::ShowDirectAds);
+  c.method("ShowBanner", &JAllCalls::ShowBanner);
+  c.method("HideBanner", &JAllCalls::HideBanner);
+  c.method("GiveRewards", &JAllCalls::GiveRewards);
+  c.method("ShowRewardedAdGoolge", &JAllCalls::ShowRewardedAdGoolge);
+  c.method("ShowRewardedAdChartboost", &JAllCalls::ShowRewardedAdChartboost);
+  c.method("IsAdsDisable", &JAllCalls::IsAdsDisable);
+  c.method("ShowCSmallBanner", &JAllCalls::ShowCSmallBanner);
+  c.method("ShowBigAd", &JAllCalls::ShowBigAd);
+  c.method("ShowMoreGames", &JAllCalls::ShowMoreGames);
+  c.method("ShowExitPage", &JAllCalls::ShowExitPage);
+  c.method("ShowExitPage2", &JAllCalls::ShowExitPage2);
+  c.method("ShowFreeCredit", &JAllCalls::ShowFreeCredit);
+  c.method("HideAll", &JAllCalls::HideAll);
+  c.method("OnRate", &JAllCalls::OnRate);
+
+  // Game services.
+  c.method("SignInGoogle", &JAllCalls::SignInGoogle);
+  c.method("IsConnectedWithGoogle", &JAllCalls::IsConnectedWithGoogle);
+  c.method("CallBackSignInGoogle", &JAllCalls::CallBackSignInGoogle);
+  c.method("ShowLeaderboard", &JAllCalls::ShowLeaderboard);
+  c.method("ShowAchivements", &JAllCalls::ShowAchivements);
+  c.method("SubmitScore", &JAllCalls::SubmitScore);
+  c.method("UnlockAchivments", &JAllCalls::UnlockAchivments);
+  c.method("SignOutGoogle", &JAllCalls::SignOutGoogle);
+  c.method("ResetAllAchivements", &JAllCalls::ResetAllAchivements);
+  c.method("ShowGPlus", &JAllCalls::ShowGPlus);
+  c.method("HideGPlus", &JAllCalls::HideGPlus);
+  c.method("SetGPlus", static_cast<void (JAllCalls::*)()>(&JAllCalls::SetGPlus));
+  c.method("SetGPlus", static_cast<void (JAllCalls::*)(float, float)>(&JAllCalls::SetGPlus));
+
+  // Social network.
+  c.method("Share", &JAllCalls::Share);
+  c.method("OnWhatsAppShare", &JAllCalls::OnWhatsAppShare);
+  c.method("LikeFBPage", &JAllCalls::LikeFBPage);
+  c.method("GetFbProfileImage", &JAllCalls::GetFbProfileImage);
+  c.method("IsConnectedWithFacebook", &JAllCalls::IsConnectedWithFacebook);
+  c.method("InitFacebook", &JAllCalls::InitFacebook);
+  c.method("SignInFacebook", &JAllCalls::SignInFacebook);
+  c.method("SignOutFacebook", &JAllCalls::SignOutFacebook);
+  c.method("GetUserData", &JAllCalls::GetUserData);
+  c.method("LoadFriendsApps", &JAllCalls::LoadFriendsApps);
+  c.method("GetFriendList", &JAllCalls::GetFriendList);
+  c.method("OnInviteFriends", &JAllCalls::OnInviteFriends);
+  c.method("CallBackOnInviteSucc", &JAllCalls::CallBackOnInviteSucc);
+  c.method("CallBackSignInFacebook", &JAllCalls::CallBackSignInFacebook);
+  c.method("SendAnalyticsUserAt", &JAllCalls::SendAnalyticsUserAt);
+
+  // Toasts and social rewards.
+  c.method("ToastMessage", &JAllCalls::ToastMessage);
+  c.method("WhatsAppGroupShareToGetCoins", &JAllCalls::WhatsAppGroupShareToGetCoins);
+  c.method("WhatsAppNormalShareToGetCoins", &JAllCalls::WhatsAppNormalShareToGetCoins);
+  c.method("OnYoutubeSubscribeBy", &JAllCalls::OnYoutubeSubscribeBy);
+  c.method("OnYoutubeSubscribeClick", &JAllCalls::OnYoutubeSubscribeClick);
+  c.method("SetSubscriptionOnOverCount", &JAllCalls::SetSubscriptionOnOverCount);
 
   // Social reward flags.
   c.method("IsWhatsAppGroupCreditGet", &JAllCalls::IsWhatsAppGroupCreditGet);
@@ -48,45 +319,4 @@ ZX_REGISTER(JAllCalls) {
   c.method("SetIsSubscribeChannelTo", &JAllCalls::SetIsSubscribeChannelTo);
   c.method("SetIsSignInGoogleCreditGet", &JAllCalls::SetIsSignInGoogleCreditGet);
   c.method("SetIsSignInFacebookCreditGet", &JAllCalls::SetIsSignInFacebookCreditGet);
-
-  // Ads, game services and toasts.
-  c.lambda("ShowAd", [](JAllCalls& facade, std::string at, float xval, float yval) {
-    facade.StartCoroutine(facade.ShowAd(at, xval, yval));
-  });
-  c.method("ShowBigAd", &JAllCalls::ShowBigAd);
-  c.method("HideAll", &JAllCalls::HideAll);
-  c.method("ShowExitPage", &JAllCalls::ShowExitPage);
-  c.method("ShowMoreGames", &JAllCalls::ShowMoreGames);
-  c.method("OnRate", &JAllCalls::OnRate);
-  c.method("ShowLeaderboard", &JAllCalls::ShowLeaderboard);
-  c.method("ShowAchivements", &JAllCalls::ShowAchivements);
-  c.method("ShowGPlus", &JAllCalls::ShowGPlus);
-  c.method("HideGPlus", &JAllCalls::HideGPlus);
-  c.method("IsConnectedWithGoogle", &JAllCalls::IsConnectedWithGoogle);
-  c.method("ToastMessage", &JAllCalls::ToastMessage);
-  c.method("ShowBanner", &JAllCalls::ShowBanner);
-  c.method("HideBanner", &JAllCalls::HideBanner);
 }
-
-// ---- Ads, game services and toasts ------------------------------------------
-// The placement policy, the ad presenter, game services and the toast service
-// come later; until they exist the ad requests are recorded as "ad" records.
-
-zx::Routine JAllCalls::ShowAd(std::string at, float xval, float yval) {
-  co_await zx::WaitForSeconds{zx::Random::Range(xval, yval)};
-  zx::Records::Add("ad", at);
-}
-
-void JAllCalls::ShowBigAd() { zx::Records::Add("ad", "bigad"); }
-void JAllCalls::HideAll() { zx::Records::Add("ad", "hideall"); }
-void JAllCalls::ShowExitPage() { zx::Records::Add("ad", "exitpage"); }
-void JAllCalls::ShowMoreGames() { zx::Records::Add("ad", "moregames"); }
-void JAllCalls::OnRate() { zx::Application::OpenURL("market://details?id=" + zx::Application::identifier()); }
-void JAllCalls::ShowLeaderboard() {}
-void JAllCalls::ShowAchivements() {}
-void JAllCalls::ShowGPlus() {}
-void JAllCalls::HideGPlus() {}
-bool JAllCalls::IsConnectedWithGoogle() { return false; }
-void JAllCalls::ToastMessage(std::string) {}
-void JAllCalls::ShowBanner() { zx::Records::Add("ad", "banner show"); }
-void JAllCalls::HideBanner() { zx::Records::Add("ad", "banner hide"); }
