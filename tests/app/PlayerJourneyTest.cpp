@@ -1,0 +1,66 @@
+// A new player's first minutes through the executable's driver: splash,
+// privacy and sign-in pages, the daily reward, the menu pages and the start
+// of a level.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/app/ChildProcess.h"
+
+namespace zx::apptest {
+namespace {
+
+TEST(PlayerJourney, FromAnEmptyStoreToTheFirstLevel) {
+  const std::vector<std::pair<std::string, std::string>> steps = {
+      {"launch", "null"},
+      {"advance 4.2", "null"},
+      {"scene", "\"SignInPage\""},
+      {"press AcceptButton", "null"},
+      {"press GuestButton", "null"},
+      {"advance 0.5", "null"},
+      {"scene", "\"Menu\""},
+      {"advance 1.5", "null"},
+      {"get Menu currentPage", "\"\""},  // the intro waits for the due reward
+      {"press Day1Button", "null"},
+      {"call GameData GetCoins", "100"},
+      {"pref GameDay", "2"},
+      {"pref DailyReward", "\"12/24/2026 9:30:06 PM\""},
+      {"advance 3", "null"},
+      {"get Menu currentPage", "\"Menu\""},
+      {"press StartButton", "null"},
+      {"advance 1.2", "null"},
+      {"get Menu currentPage", "\"MapSelectionPage\""},
+      {"press Map1Button", "null"},
+      {"advance 1.2", "null"},
+      {"get Menu currentPage", "\"LevelSelectionPage\""},
+      {"press Level1Button", "null"},
+      {"advance 1.2", "null"},
+      {"get Menu currentPage", "\"PlayerSelectionPage\""},
+      {"press PlayButton", "null"},
+      {"pref Mode", "1"},
+      {"pref Level", "1"},
+      {"pref CurrentPlayerNo", "1"},
+      {"advance 2.9", "null"},
+      {"scene", "\"Menu\""},  // the loading page shows for 3 seconds
+      {"advance 0.2", "null"},
+      {"scene", "\"InGame\""},
+  };
+  std::string input;
+  for (const auto& [command, reply] : steps) input += command + "\n";
+  const auto result = ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--memory-prefs", "--clock", "2026-12-23T21:30:00",
+                                                         "--culture", "en-US"},
+                                        input);
+  std::istringstream out(result.out);
+  for (const auto& [command, reply] : steps) {
+    std::string line;
+    ASSERT_TRUE(std::getline(out, line)) << "no reply to " << command;
+    EXPECT_EQ(line, reply) << command;
+  }
+  EXPECT_EQ(result.status, 0) << result.err;
+}
+
+}  // namespace
+}  // namespace zx::apptest
