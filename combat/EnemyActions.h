@@ -1,0 +1,170 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "combat/DIRECTION.h"
+#include "combat/DamageObject.h"
+#include "combat/ENEMYTACTIC.h"
+#include "combat/IDamagable.h"
+#include "combat/RANGE.h"
+#include "combat/UNITSTATE.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Rigidbody.h"
+
+class HealthSystem;
+
+// What an enemy can do, whoever decides it (EnemyAI decides each frame):
+// walk towards the hero by a tactic, attack from its list, defend by chance,
+// stagger, be knocked down, get up and die. Movement goes through Move, which
+// probes for cliffs below and walls ahead, because bodies pass through walls.
+//
+// An enemy takes part in the fight from its first frame (EnemyManager's
+// lists) until it dies: then OnUnitDestroy is raised at once, so the waves
+// move on with the last blow, and the body is removed `deathRemoveDelay`
+// seconds later.
+class EnemyActions : public zx::Component, public IDamagable<DamageObject> {
+public:
+  static constexpr float kSetZSpreadDelay = 0.1f;
+  static constexpr int kMaxNameDraws = 100;
+  static constexpr float kPushSeconds = 0.25f;
+  static constexpr int kLiftOffSteps = 10;
+  static constexpr float kCliffProbeDepth = 1.0f;
+  static constexpr float kProbeSkin = 0.1f;
+
+  // Raised with the enemy's object when it leaves the fight (its death).
+  static inline zx::Event<zx::GameObject*> OnUnitDestroy;
+
+  // Scene fields.
+  zx::ObjectRef target;  // the hero; found by the tag "Player" when empty
+  std::vector<DamageObject> AttackList;
+  bool PickRandomAttack = false;
+  float hitZRange = 2;
+  int defendChance = 0;  // percent
+  float hitRecoveryTime = 0.4f;
+  float standUpTime = 1.1f;
+  bool canDefendDuringAttack = false;
+  bool AttackPlayerAirborne = false;
+  int AttackCounter = 0;
+  bool canHitEnemies = false;
+  bool canHitDestroyableObjects = false;
+  bool pickARandomName = false;
+  std::string enemyNamesList;  // one name per line
+  std::string enemyName;
+  float attackRangeDistance = 1.4f;
+  float closeRangeDistance = 2;
+  float midRangeDistance = 3;
+  float farRangeDistance = 4.5f;
+  float RangeMarging = 1;
+  float walkSpeed = 1.95f;
+  float walkBackwardSpeed = 1.2f;
+  float sightDistance = 10;
+  float attackInterval = 1.2f;
+  float rotationSpeed = 15;  // radians per second
+  float lookaheadDistance = 0.5f;
+  bool ignoreCliffs = false;
+  float KnockdownTimeout = 1;
+  float KnockdownUpForce = 5;
+  float KnockbackForce = 4;
+  zx::LayerMask HitLayerMask = 0;    // set on the first frame
+  zx::LayerMask CollisionLayer = 0;  // "Environment" when left empty
+  bool randomizeValues = true;
+  float zSpreadMultiplier = 2;
+  float deathRemoveDelay = 1.5f;
+
+  // Kept by the component.
+  RANGE range = RANGE::FARRANGE;
+  ENEMYTACTIC enemyTactic = ENEMYTACTIC::ENGAGE;
+  UNITSTATE enemyState = UNITSTATE::IDLE;
+  DIRECTION currentDirection = DIRECTION::Right;
+  bool targetSpotted = false;
+  bool cliffSpotted = false;
+  bool wallspotted = false;
+  bool isGrounded = false;
+  bool isDead = false;
+  float ZSpread = 0;
+  DamageObject lastAttack;
+  float lastAttackTime = 0;
+  bool hasKnockDownAnimation = true;
+  zx::Vec3 fixedVelocity{};
+  bool updateVelocity = false;
+
+  zx::Ref<zx::Animator> animator;
+  zx::Ref<zx::Rigidbody> rb;
+  zx::Ref<zx::CapsuleCollider> capsule;
+
+  std::vector<UNITSTATE> NoMovementStates;
+  std::vector<UNITSTATE> HitableStates;
+  std::vector<UNITSTATE> defendableStates;
+
+  EnemyActions();
+  void Awake() override;
+  void Start() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+  void Hit(DamageObject d) override;
+  // The attack clip's moment of impact.
+  void CheckForHit();
+  // The end of an attack, a stagger, a defence or a stand-up.
+  void Ready();
+  // The health component's "Death" callback; only the first one counts.
+  void Death();
+  // Spreads the enemies in depth so that they do not stack on one line.
+  void SetZSpread();
+
+  // Velocity (direction.x * speed, fall, direction.z * speed) for the next
+  // physics step; zero in a NoMovementStates state.
+  void Move(zx::Vec3 direction, float speed);
+  // Walks towards the hero until `proximity` (backing off inside `margin`).
+  void WalkTo(float proximity, float margin);
+  void Attack();
+  void Idle();
+  // Faces the hero at once.
+  void LookAtTarget();
+  bool StateIn(const std::vector<UNITSTATE>& list) const;
+  float DistanceToTarget() const;
+  RANGE RangeOf(float distance) const;
+  bool TargetIsAirborne() const;
+  HealthSystem* Health() const;
+
+protected:
+  // Turns the body towards the current facing at rotationSpeed.
+  void TurnBody(float deltaSeconds);
+  zx::Vec3 Position() const;
+
+private:
+  void ApplyRandomValues();
+  void PickRandomName();
+  void SetHitLayers();
+  void ReportMissingParts();
+  void SetTrigger(const std::string& trigger);
+  void SetMovementSpeed(float speed);
+  void Stop();
+  void FaceDirection(DIRECTION dir);
+  void FaceTowards(const zx::GameObject& other);
+
+  bool TryDefend(const DamageObject& d);
+  void TakeHit(const DamageObject& d);
+  void Stagger(const DamageObject& d);
+  void StartKnockDown(const DamageObject& d);
+  // Drops the parts of a move that lead over a cliff or into a wall.
+  zx::Vec3 SafeMove(zx::Vec3 move);
+  bool CliffAhead(zx::Vec3 step) const;
+  bool WallAhead(zx::Vec3 step) const;
+  float ProbeRadius() const;
+
+  zx::Routine KnockDownRoutine(zx::ObjectRef inflictor);
+  zx::Routine GroundHitRoutine();
+  zx::Routine PushRoutine(float velocityX);
+  zx::Routine DeathRoutine();
+
+  bool reportedEmptyAttacks_ = false;
+  int pushSerial_ = 0;
+};

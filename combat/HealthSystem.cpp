@@ -1,0 +1,61 @@
+#include "combat/HealthSystem.h"
+
+#include <string>
+
+#include "platform/core/ClassDB.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Messaging.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+constexpr const char* kHazardMark = "Killer";
+}  // namespace
+
+void HealthSystem::SubstractHealth(int damage) {
+  if (!invulnerable) {
+    CurrentHp = zx::Clamp(CurrentHp - damage, 0, MaxHp);
+    // Sent on every hit that leaves 0, even when already at 0: units ignore it once dead.
+    if (CurrentHp == 0) zx::SendMessage(gameObject(), "Death");
+  }
+  RaiseHealthChange();
+}
+
+void HealthSystem::AddHealth(int amount) {
+  CurrentHp = zx::Clamp(CurrentHp + amount, 0, MaxHp);
+  RaiseHealthChange();
+}
+
+float HealthSystem::HealthFraction() const {
+  return MaxHp > 0 ? static_cast<float>(CurrentHp) / static_cast<float>(MaxHp) : 0.0f;
+}
+
+void HealthSystem::RaiseHealthChange() { onHealthChange.Raise(HealthFraction(), &gameObject()); }
+
+void HealthSystem::OnTriggerEnter(zx::Collider& other) {
+  zx::GameObject& hazard = other.gameObject();
+  if (hazard.name().find(kHazardMark) == std::string::npos) return;
+  zx::Log::Write("Killer hit current hp " + std::to_string(CurrentHp));
+  RecordRespawnPoint(hazard);
+  SubstractHealth(CurrentHp);
+}
+
+void HealthSystem::RecordRespawnPoint(const zx::GameObject& hazard) {
+  const zx::GameObject* point = hazard.FindChild("Pos");
+  if (!point) point = hazard.FindChild("DPos");
+  if (!point) return;
+  lastRespawnPoint = point->transform().position();
+  hasRespawnPoint = true;
+}
+
+ZX_REGISTER(HealthSystem) {
+  c.field("MaxHp", &HealthSystem::MaxHp);
+  c.field("CurrentHp", &HealthSystem::CurrentHp);
+  c.field("invulnerable", &HealthSystem::invulnerable);
+  c.staticField("lastRespawnPoint", &HealthSystem::lastRespawnPoint);
+  c.staticField("hasRespawnPoint", &HealthSystem::hasRespawnPoint);
+  c.method("SubstractHealth", &HealthSystem::SubstractHealth);
+  c.method("AddHealth", &HealthSystem::AddHealth);
+  c.method("isDead", &HealthSystem::isDead);
+  c.method("HealthFraction", &HealthSystem::HealthFraction);
+}

@@ -1,0 +1,616 @@
+#include "combat/PlayerCombat.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/CameraEffects.h"
+#include "combat/DamageObjectValue.h"
+#include "combat/Facing.h"
+#include "combat/GameManagerLink.h"
+#include "combat/HealthSystem.h"
+#include "combat/HitCheck.h"
+#include "combat/IEnemyRoster.h"
+#include "combat/InputManager.h"
+#include "combat/ObjectTemplates.h"
+#include "combat/PlayerMovement.h"
+#include "combat/UIManager.h"
+#include "combat/UnitState.h"
+#include "platform/audio/Sound.h"
+#include "platform/core/ClassDB.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Messaging.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/effects/Effects.h"
+
+namespace {
+constexpr float kJumpKickDelay = 0.1f;
+constexpr float kKnockDownSettle = 0.5f;  // horizontal slide after landing from a knock-down
+constexpr float kPushSeconds = 0.25f;
+constexpr float kVoiceHeight = 1;
+constexpr int kLiftOffSteps = 10;
+
+float Now() { return zx::Time::time(); }
+}  // namespace
+
+PlayerCombat::PlayerCombat()
+    : AttackStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::JUMPING, UNITSTATE::PUNCH, UNITSTATE::KICK,
+                   UNITSTATE::DEFEND},
+      HitableStates{UNITSTATE::DEFEND, UNITSTATE::HIT,   UNITSTATE::IDLE,       UNITSTATE::LAND,
+                    UNITSTATE::PUNCH,  UNITSTATE::KICK,  UNITSTATE::THROW,      UNITSTATE::WALK,
+                    UNITSTATE::GROUNDKICK, UNITSTATE::GROUNDPUNCH},
+      DefendStates{UNITSTATE::IDLE, UNITSTATE::DEFEND, UNITSTATE::WALK} {}
+
+// ---- Lifecycle -----------------------------------------------------------------
+
+void PlayerCombat::Awake() {
+  if (!animator) animator = gameObject().GetComponent<zx::Animator>();
+  if (!playerState) playerState = gameObject().GetComponent<UnitState>();
+  if (!rb) rb = gameObject().GetComponent<zx::Rigidbody>();
+}
+
+void PlayerCombat::OnEnable() {
+  combatSubscription_.Set(InputManager::onCombatInputEvent, [this](INPUTACTION a) { CombatInputEvent(a); });
+  movementSubscription_.Set(InputManager::onInputEvent, [this](zx::Vec3 dir) { MovementInputEvent(dir); });
+}
+
+void PlayerCombat::OnDisable() {
+  combatSubscription_.Reset();
+  movementSubscription_.Reset();
+}
+
+void PlayerCombat::Start() {
+  inputManager = InputManager::instance.get();
+  EnemyLayer = zx::Layers::NameToLayer("Enemy");
+  DestroyableObjectLayer = zx::Layers::NameToLayer("DestroyableObject");
+  EnvironmentLayer = zx::Layers::NameToLayer("Environment");
+  HitLayerMask = zx::Layers::Bit(EnemyLayer) | zx::Layers::Bit(DestroyableObjectLayer);
+  if (!invulnerableDuringJump && std::find(HitableStates.begin(), HitableStates.end(), UNITSTATE::JUMPING) ==
+                                     HitableStates.end())
+    HitableStates.push_back(UNITSTATE::JUMPING);
+  const std::string& name = gameObject().name();
+  if (!animator) zx::Log::Write("No player animator found inside " + name);
+  if (!playerState) zx::Log::Write("No playerState component found on " + name);
+  if (!rb) zx::Log::Write("No rigidbody component found on " + name);
+}
+
+void PlayerCombat::Update() {
+  if (const zx::Animator* anim = animator.get()) isGrounded = anim->GetBool("isGrounded");
+  UpdateDefence();
+}
+
+void PlayerCombat::FixedUpdate() {
+  if (!updateVelocity) return;
+  if (zx::Rigidbody* body = rb.get()) body->velocity = fixedVelocity;
+  updateVelocity = false;
+}
+
+// ---- Helpers -------------------------------------------------------------------
+
+UNITSTATE PlayerCombat::State() const {
+  const UnitState* state = playerState.get();
+  return state ? state->currentState : UNITSTATE::IDLE;
+}
+
+void PlayerCombat::SetState(UNITSTATE state) {
+  if (UnitState* s = playerState.get()) s->SetState(state);
+}
+
+bool PlayerCombat::StateIn(const std::vector<UNITSTATE>& list) const {
+  return std::find(list.begin(), list.end(), State()) != list.end();
+}
+
+PlayerMovement* PlayerCombat::Movement() const { return gameObject().GetComponent<PlayerMovement>(); }
+HealthSystem* PlayerCombat::Health() const { return gameObject().GetComponent<HealthSystem>(); }
+zx::Vec3 PlayerCombat::Position() const { return transform().position(); }
+
+void PlayerCombat::SetVelocity(zx::Vec3 velocity) {
+  fixedVelocity = velocity;
+  updateVelocity = true;
+}
+
+// Stops moving over the ground; a fall goes on.
+void PlayerCombat::Stop() {
+  const zx::Rigidbody* body = rb.get();
+  SetVelocity({0, body ? body->velocity.y : 0, 0});
+}
+
+void PlayerCombat::FaceDirection(DIRECTION dir) {
+  if (PlayerMovement* movement = Movement()) movement->SetDirection(dir);
+}
+
+DIRECTION PlayerCombat::FacingFromRotation() const { return Facing::FromYaw(Facing::YawOfRotation(transform().rotation())); }
+
+// ---- Defence -------------------------------------------------------------------
+
+void PlayerCombat::UpdateDefence() {
+  if (isDead || !isGrounded || !StateIn(DefendStates)) return;
+  const bool held = InputManager::defendKeyDown;
+  if (zx::Animator* anim = animator.get()) anim->SetBool("Defend", held);
+  if (held) {
+    if (!canTurnWhileDefending) currentDirection = FacingFromRotation();
+    defendDirection = currentDirection;
+    FaceDirection(currentDirection);
+    // A blocked hit's push-back is left to play out.
+    if (!pushing_) Stop();
+    SetState(UNITSTATE::DEFEND);
+  } else if (State() == UNITSTATE::DEFEND) {
+    SetState(UNITSTATE::IDLE);
+  }
+}
+
+// ---- Input ---------------------------------------------------------------------
+
+void PlayerCombat::MovementInputEvent(zx::Vec3 dir) {
+  if (std::fabs(dir.x) > 0.01f) currentDirection = dir.x > 0 ? DIRECTION::Right : DIRECTION::Left;
+}
+
+void PlayerCombat::CombatInputEvent(INPUTACTION action) {
+  if (!StateIn(AttackStates) || isDead) return;
+  if (action != INPUTACTION::PUNCH && action != INPUTACTION::KICK) return;
+  if (TryPickup(action) || TryWeaponAttack(action) || TryGroundAttack(action)) return;
+  if (resetComboChainOnChangeCombo && action != lastAttackInput) attackNum = -1;
+  if (action == INPUTACTION::PUNCH && TryComboAttack(action, PunchCombo, UNITSTATE::PUNCH, continuePunchCombo)) return;
+  if (action == INPUTACTION::KICK && TryComboAttack(action, KickCombo, UNITSTATE::KICK, continueKickCombo)) return;
+  TryJumpKick();
+}
+
+bool PlayerCombat::TryPickup(INPUTACTION action) {
+  if (action != INPUTACTION::PUNCH || !itemInRange || !isGrounded || currentWeapon) return false;
+  if (zx::Animator* anim = animator.get()) anim->SetTrigger("Pickup");
+  SetState(UNITSTATE::PICKUPITEM);
+  Stop();
+  Invoke("Ready", kPickupReadyDelay);
+  Invoke("pickupItem", kPickupDelay);
+  return true;
+}
+
+void PlayerCombat::pickupItem() {
+  if (zx::GameObject* item = itemInRange.get()) zx::SendMessage(*item, "OnPickup", zx::Value(gameObject().id()));
+}
+
+bool PlayerCombat::TryWeaponAttack(INPUTACTION action) {
+  if (action != INPUTACTION::PUNCH || !currentWeapon || !isGrounded) return false;
+  Weapon& weapon = *currentWeapon;
+  SetState(UNITSTATE::USEWEAPON);
+  FaceDirection(currentDirection);
+  Stop();
+  lastAttackInput = INPUTACTION::WEAPONATTACK;
+  lastAttack = weapon.damageObject;
+  lastAttack.inflictor = &gameObject();
+  lastAttackTime = Now();
+  lastAttackDirection = currentDirection;
+  hasLastAttack_ = true;
+  targetHit = false;
+  if (zx::Animator* anim = animator.get()) anim->SetTrigger(lastAttack.animTrigger);
+  zx::Sound::PlayClipAtPoint(weapon.useSound, Position());
+  Invoke("Ready", lastAttack.duration);
+  if (weapon.degenerateType == DEGENERATETYPE::DEGENERATEONUSE) weapon.useWeapon();
+  if (weapon.IsSpent()) ScheduleWeaponDrop();
+  return true;
+}
+
+void PlayerCombat::ScheduleWeaponDrop() {
+  if (IsInvoking("OnDestroyWeapon")) return;
+  const float remaining = std::max(0.0f, lastAttackTime + lastAttack.duration - Now());
+  Invoke("OnDestroyWeapon", remaining);
+}
+
+bool PlayerCombat::TryGroundAttack(INPUTACTION action) {
+  if (!isGrounded) return false;
+  const bool punch = action == INPUTACTION::PUNCH;
+  if (State() == (punch ? UNITSTATE::PUNCH : UNITSTATE::KICK) || !EnemyKnockedDownNearby()) return false;
+  const DamageObject& attack = punch ? GroundPunchData : GroundKickData;
+  if (!attack.HasTrigger()) return false;
+  doAttack(attack, punch ? UNITSTATE::GROUNDPUNCH : UNITSTATE::GROUNDKICK, action);
+  return true;
+}
+
+bool PlayerCombat::TryComboAttack(INPUTACTION action, const std::vector<DamageObject>& combo, UNITSTATE attackState,
+                                  bool& continueFlag) {
+  if (!isGrounded) return false;
+  const int lastIndex = static_cast<int>(combo.size()) - 1;
+  const UNITSTATE state = State();
+  if (state != UNITSTATE::PUNCH && state != UNITSTATE::KICK) {
+    if (InComboWindow() && !continueFlag && attackNum < lastIndex)
+      ++attackNum;
+    else
+      attackNum = 0;
+    if (attackNum >= 0 && attackNum <= lastIndex && combo[attackNum].HasTrigger())
+      doAttack(combo[attackNum], attackState, action);
+    return true;
+  }
+  // A press during the same kind of attack queues the next entry of the chain.
+  if (state == attackState && !continueFlag && attackNum < lastIndex) continueFlag = true;
+  return true;
+}
+
+bool PlayerCombat::TryJumpKick() {
+  if (isGrounded || !JumpKickData.HasTrigger()) return false;
+  doAttack(JumpKickData, UNITSTATE::JUMPKICK, INPUTACTION::KICK);
+  StartCoroutine(JumpKickRoutine());
+  return true;
+}
+
+bool PlayerCombat::InComboWindow() const {
+  return hasLastAttack_ && comboTimed_ && Now() < lastAttackTime + lastAttack.duration + lastAttack.comboResetTime;
+}
+
+void PlayerCombat::doAttack(const DamageObject& d, UNITSTATE state, INPUTACTION input) {
+  if (zx::Animator* anim = animator.get()) anim->SetTrigger(d.animTrigger);
+  SetState(state);
+  lastAttack = d;
+  lastAttack.inflictor = &gameObject();
+  lastAttackTime = Now();
+  hasLastAttack_ = true;
+  comboTimed_ = true;
+  targetHit = false;
+  lastAttackInput = input;
+  lastAttackDirection = currentDirection;
+  FaceDirection(currentDirection);
+  Stop();
+  if (state != UNITSTATE::JUMPKICK) Invoke("Ready", d.duration);
+}
+
+// ---- End of an attack or stagger -----------------------------------------------
+
+void PlayerCombat::Ready() {
+  if (comboContinueOnHit && !targetHit) {
+    lastAttackTime = 0;
+    comboTimed_ = false;
+    continuePunchCombo = continueKickCombo = false;
+  }
+  if (continuePunchCombo && ContinueChain(PunchCombo, UNITSTATE::PUNCH, INPUTACTION::PUNCH)) return;
+  if (continueKickCombo && ContinueChain(KickCombo, UNITSTATE::KICK, INPUTACTION::KICK)) return;
+  continuePunchCombo = continueKickCombo = false;
+  SetState(UNITSTATE::IDLE);
+}
+
+bool PlayerCombat::ContinueChain(const std::vector<DamageObject>& combo, UNITSTATE attackState, INPUTACTION input) {
+  continuePunchCombo = continueKickCombo = false;
+  const int lastIndex = static_cast<int>(combo.size()) - 1;
+  attackNum = attackNum < lastIndex ? attackNum + 1 : 0;
+  if (attackNum > lastIndex || !combo[attackNum].HasTrigger()) return false;
+  doAttack(combo[attackNum], attackState, input);
+  return true;
+}
+
+// ---- Delivering hits -----------------------------------------------------------
+
+void PlayerCombat::CheckForHit() {
+  static const std::vector<UNITSTATE> kStriking{UNITSTATE::PUNCH, UNITSTATE::KICK, UNITSTATE::GROUNDPUNCH,
+                                                UNITSTATE::GROUNDKICK, UNITSTATE::USEWEAPON};
+  // A clip that plays on after the hero was interrupted strikes nothing.
+  if (!StateIn(kStriking)) return;
+  const HitCheck::Attack attack{&lastAttack, Position(), DirectionSign(lastAttackDirection), hitZRange, HitLayerMask};
+  targetHit = HitCheck::Deliver(attack);
+  if (!targetHit || lastAttackInput != INPUTACTION::WEAPONATTACK || !currentWeapon) return;
+  currentWeapon->onHitSomething();
+  if (currentWeapon->IsSpent()) ScheduleWeaponDrop();
+}
+
+zx::Routine PlayerCombat::JumpKickRoutine() {
+  if (zx::Animator* anim = animator.get()) anim->SetBool("JumpKickActive", true);
+  co_await zx::WaitForSeconds{kJumpKickDelay};
+  std::vector<zx::ObjectId> struck;
+  while (State() == UNITSTATE::JUMPKICK) {
+    const HitCheck::Attack kick{&lastAttack, Position(), DirectionSign(lastAttackDirection), hitZRange, HitLayerMask};
+    for (zx::GameObject* target : HitCheck::Strike(kick, struck)) {
+      struck.push_back(target->id());
+      targetHit = true;
+      CameraEffects::Shake(CameraEffects::kHitShake);
+    }
+    // A kick that somehow lands without a jump to end it must not hang in JUMPKICK.
+    const PlayerMovement* movement = Movement();
+    if (isGrounded && (!movement || !movement->jumpInProgress)) {
+      SetState(UNITSTATE::IDLE);
+      break;
+    }
+    co_await zx::NextPhysicsStep{};
+  }
+}
+
+bool PlayerCombat::EnemyKnockedDownNearby() const {
+  const IEnemyRoster* roster = IEnemyRoster::Current();
+  if (!roster) return false;
+  const zx::GameObject& self = gameObject();
+  const IEnemyRoster::Enemy* nearest = nullptr;
+  float nearestDistance = 0;
+  std::vector<IEnemyRoster::Enemy> enemies = roster->Enemies();
+  for (const IEnemyRoster::Enemy& enemy : enemies) {
+    const zx::GameObject* object = enemy.object.get();
+    if (!object || !Facing::IsFacing(currentDirection, self, *object)) continue;
+    const float distance = zx::Vec3::Distance(object->transform().position(), Position());
+    if (distance > GroundAttackDistance || (nearest && distance >= nearestDistance)) continue;
+    nearest = &enemy;
+    nearestDistance = distance;
+  }
+  return nearest && nearest->state == UNITSTATE::KNOCKDOWNGROUNDED;
+}
+
+// ---- Receiving hits ------------------------------------------------------------
+
+void PlayerCombat::Hit(DamageObject d) {
+  if ((hasBeenHit_ && Now() < LastHitTime + hitThreshold) || !StateIn(HitableStates)) return;
+  CancelInvoke("Ready");
+  CameraEffects::Shake(CameraEffects::kHitShake);
+  if (Blocks(d)) {
+    BlockHit(d);
+    return;
+  }
+  if (zx::Animator* anim = animator.get()) anim->SetBool("Defend", false);
+  CountHit();
+  zx::Effects::ShowEffect("HitEffect", Position() + zx::Vec3::Up() * kVoiceHeight);
+  // Whatever was queued belonged to the interrupted attack.
+  continuePunchCombo = continueKickCombo = false;
+  HealthSystem* health = Health();
+  if (health) health->SubstractHealth(d.damage);
+  if (isDead || (health && health->isDead())) return;
+  const bool knockDown = hitKnockDownCount >= knockdownHitCount || !isGrounded || d.knockDown;
+  if (knockDown && State() != UNITSTATE::KNOCKDOWN)
+    StartKnockDown(d);
+  else
+    Stagger(d);
+}
+
+bool PlayerCombat::Blocks(const DamageObject& d) const {
+  if (State() != UNITSTATE::DEFEND || d.DefenceOverride) return false;
+  const zx::GameObject* inflictor = d.inflictor.get();
+  const bool facing = inflictor && Facing::IsFacing(currentDirection, gameObject(), *inflictor);
+  return facing || blockAttacksFromBehind;
+}
+
+void PlayerCombat::BlockHit(const DamageObject& d) {
+  const zx::GameObject* inflictor = d.inflictor.get();
+  const bool facing = inflictor && Facing::IsFacing(currentDirection, gameObject(), *inflictor);
+  zx::Effects::ShowEffect("DefendEffect", Position() + zx::Vec3::Up() * kVoiceHeight);
+  zx::Sound::PlayClipAtPoint(defenceHitSFX, Position() + zx::Vec3::Up() * kVoiceHeight);
+  const float force = facing ? -hitKnockBackForce : hitKnockBackForce;
+  Push(force * static_cast<float>(DirectionSign(currentDirection)));
+}
+
+void PlayerCombat::CountHit() {
+  const float now = Now();
+  const bool quick = hasBeenHit_ && now - LastHitTime < static_cast<float>(hitKnockDownResetTime);
+  hitKnockDownCount = quick ? hitKnockDownCount + 1 : 1;
+  LastHitTime = now;
+  hasBeenHit_ = true;
+}
+
+void PlayerCombat::Stagger(const DamageObject& d) {
+  if (PlayerMovement* movement = Movement()) movement->CancelJump();
+  if (zx::Animator* anim = animator.get()) anim->SetTrigger("Hit" + std::to_string(zx::Random::Range(1, 3)));
+  Stop();
+  SetState(UNITSTATE::HIT);
+  const zx::GameObject* inflictor = d.inflictor.get();
+  const bool facing = inflictor && Facing::IsFacing(currentDirection, gameObject(), *inflictor);
+  Push((facing ? -kStaggerPush : kStaggerPush) * static_cast<float>(DirectionSign(currentDirection)));
+  zx::Sound::PlayClipAtPoint(d.hitSFX, Position());
+  zx::Sound::PlayClipAtPoint(hitVoiceSFX, Position());
+  Invoke("Ready", hitRecoveryTime);
+}
+
+void PlayerCombat::StartKnockDown(const DamageObject& d) {
+  hitKnockDownCount = 0;
+  StopAllCoroutines();
+  pushing_ = false;
+  if (PlayerMovement* movement = Movement()) movement->CancelJump();
+  StartCoroutine(KnockDownRoutine(d.inflictor));
+  const zx::Vec3 voice = Position() + zx::Vec3::Up() * kVoiceHeight;
+  zx::Sound::PlayClipAtPoint(d.hitSFX, voice);
+  zx::Sound::PlayClipAtPoint(knockdownVoiceSFX, voice);
+}
+
+void PlayerCombat::Push(float velocityX) { StartCoroutine(PushRoutine(velocityX)); }
+
+// A push fades out by itself: bodies slide on without friction.
+zx::Routine PlayerCombat::PushRoutine(float velocityX) {
+  const int serial = ++pushSerial_;
+  pushing_ = true;
+  const float start = Now();
+  while (serial == pushSerial_ && Now() - start < kPushSeconds) {
+    const float left = 1 - (Now() - start) / kPushSeconds;
+    if (zx::Rigidbody* body = rb.get()) body->velocity = {velocityX * left, body->velocity.y, 0};
+    co_await zx::NextPhysicsStep{};
+  }
+  if (serial != pushSerial_) co_return;
+  pushing_ = false;
+  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+}
+
+zx::Routine PlayerCombat::KnockDownRoutine(zx::ObjectRef inflictorRef) {
+  SetState(UNITSTATE::KNOCKDOWN);
+  zx::Animator* anim = animator.get();
+  if (anim) anim->StopAllCoroutines();
+  co_await zx::NextPhysicsStep{};
+
+  if (const zx::GameObject* inflictor = inflictorRef.get()) currentDirection = Facing::Towards(gameObject(), *inflictor);
+  FaceDirection(currentDirection);
+  const float away = KnockbackForce * static_cast<float>(-DirectionSign(currentDirection));
+  if ((anim = animator.get())) anim->SetTrigger("KnockDown_Up");
+  updateVelocity = false;
+  // Lifted off over a few steps (the ground check lags the move by one); a
+  // unit too heavy to leave the ground goes on lying down where it is.
+  for (int step = 0; step < kLiftOffSteps && isGrounded; ++step) {
+    if (zx::Rigidbody* body = rb.get()) body->velocity = {away, KnockdownUpForce, 0};
+    co_await zx::NextPhysicsStep{};
+    isGrounded = animator ? animator->GetBool("isGrounded") : false;
+  }
+  while (rb && rb->velocity.y > 0) co_await zx::NextPhysicsStep{};
+  if ((anim = animator.get())) anim->SetTrigger("KnockDown_Down");
+  do {
+    co_await zx::NextPhysicsStep{};
+  } while (animator && !animator->GetBool("isGrounded"));
+
+  if ((anim = animator.get())) anim->SetTrigger("KnockDown_End");
+  CameraEffects::Shake(CameraEffects::kLandingShake);
+  zx::Effects::ShowEffect("LandDust", Position());
+  zx::Sound::PlayClipAtPoint("Drop", Position());
+  const float slide = rb ? rb->velocity.x : 0;
+  const float landed = Now();
+  while (Now() - landed < kKnockDownSettle) {
+    if (zx::Rigidbody* body = rb.get()) body->velocity.x = slide * (1 - (Now() - landed) / kKnockDownSettle);
+    co_await zx::NextPhysicsStep{};
+  }
+  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+  co_await zx::WaitForSeconds{KnockdownTimeout};
+  if ((anim = animator.get())) anim->SetTrigger("StandUp");
+  SetState(UNITSTATE::STANDUP);
+  co_await zx::WaitForSeconds{KnockdownStandUpTime};
+  SetState(UNITSTATE::IDLE);
+}
+
+// ---- Defeat and revive ---------------------------------------------------------
+
+void PlayerCombat::Death() {
+  if (isDead) return;
+  isDead = true;
+  StopAllCoroutines();
+  CancelInvoke();
+  pushing_ = false;
+  Stop();
+  SetState(UNITSTATE::DEATH);
+  zx::Sound::PlayClipAtPoint(DeathVoiceSFX, Position());
+  if (zx::Animator* anim = animator.get()) anim->SetBool("Death", true);
+  if (IEnemyRoster* roster = IEnemyRoster::Current()) roster->PlayerHasDied();
+  StartCoroutine(RestartRoutine());
+}
+
+zx::Routine PlayerCombat::RestartRoutine() {
+  co_await zx::WaitForSeconds{kRestartDelay};
+  if (GameManagerLink::Exists()) {
+    GameManagerLink::Call("OnSaveMe");
+    co_return;
+  }
+  UIManager* ui = UIManager::instance.get();
+  if (ui && ui->UI_fader) ui->UI_fader->FadeOut(kGameOverFade);
+  co_await zx::WaitForSeconds{kGameOverFade};
+  if ((ui = UIManager::instance.get())) {
+    ui->DisableAllScreens();
+    ui->ShowMenu(UIManager::kGameOverScreen);
+  }
+}
+
+void PlayerCombat::GiveLife() {
+  if (HealthSystem* health = Health()) health->AddHealth(health->MaxHp);
+  isDead = false;
+  if (IEnemyRoster* roster = IEnemyRoster::Current()) roster->EnableAllEnemyAIs();
+  if (zx::Animator* anim = animator.get()) anim->SetBool("Death", false);
+  if (PlayerMovement* movement = Movement()) movement->isDead = false;
+  SetState(UNITSTATE::IDLE);
+}
+
+// ---- Weapons and pickups -------------------------------------------------------
+
+void PlayerCombat::ItemInRange(zx::GameObject* item) {
+  zx::Log::Write("Interactwithitme");
+  GameManagerLink::Call("PickUpItemMessage");
+  itemInRange = item;
+}
+
+void PlayerCombat::ItemOutOfRange(zx::GameObject* item) {
+  if (!item || itemInRange.get() == item) itemInRange.reset();
+}
+
+void PlayerCombat::OnLoadWeapon(Weapon weapon) {
+  if (currentWeapon)
+    if (zx::GameObject* old = currentWeapon->handModel.get()) old->world().Destroy(*old);
+  currentWeapon = std::move(weapon);
+  currentWeapon->damageObject.inflictor = &gameObject();
+  if (currentWeapon->playerHandPrefab.empty()) return;  // nothing to show in the hand
+  zx::GameObject* bone = weaponBone ? weaponBone.get() : &gameObject();
+  zx::Log::Write("Loading Prefab");
+  zx::GameObject& hand =
+      ObjectTemplates::Create(gameObject().world(), currentWeapon->playerHandPrefab, bone, bone->transform().position());
+  hand.SetActive(true);
+  currentWeapon->handModel = &hand;
+}
+
+void PlayerCombat::OnDestroyWeapon() {
+  if (!currentWeapon) return;
+  Weapon& weapon = *currentWeapon;
+  if (weapon.degenerateType == DEGENERATETYPE::DEGENERATEONUSE) zx::Sound::PlayClipAtPoint(weapon.breakSound, Position());
+  weapon.BreakWeapon();
+  if (zx::GameObject* hand = weapon.handModel.get()) {
+    hand->SetActive(false);
+    hand->world().Destroy(*hand);
+  }
+  currentWeapon.reset();
+}
+
+ZX_REGISTER(PlayerCombat) {
+  c.field("weaponBone", &PlayerCombat::weaponBone);
+  c.field("hitZRange", &PlayerCombat::hitZRange);
+  c.field("PunchCombo", &PlayerCombat::PunchCombo);
+  c.field("KickCombo", &PlayerCombat::KickCombo);
+  c.field("JumpKickData", &PlayerCombat::JumpKickData);
+  c.field("GroundPunchData", &PlayerCombat::GroundPunchData);
+  c.field("GroundKickData", &PlayerCombat::GroundKickData);
+  c.field("blockAttacksFromBehind", &PlayerCombat::blockAttacksFromBehind);
+  c.field("comboContinueOnHit", &PlayerCombat::comboContinueOnHit);
+  c.field("resetComboChainOnChangeCombo", &PlayerCombat::resetComboChainOnChangeCombo);
+  c.field("invulnerableDuringJump", &PlayerCombat::invulnerableDuringJump);
+  c.field("canTurnWhileDefending", &PlayerCombat::canTurnWhileDefending);
+  c.field("hitRecoveryTime", &PlayerCombat::hitRecoveryTime);
+  c.field("hitThreshold", &PlayerCombat::hitThreshold);
+  c.field("hitKnockBackForce", &PlayerCombat::hitKnockBackForce);
+  c.field("GroundAttackDistance", &PlayerCombat::GroundAttackDistance);
+  c.field("knockdownHitCount", &PlayerCombat::knockdownHitCount);
+  c.field("KnockdownTimeout", &PlayerCombat::KnockdownTimeout);
+  c.field("KnockdownUpForce", &PlayerCombat::KnockdownUpForce);
+  c.field("KnockbackForce", &PlayerCombat::KnockbackForce);
+  c.field("KnockdownStandUpTime", &PlayerCombat::KnockdownStandUpTime);
+  c.field("knockdownVoiceSFX", &PlayerCombat::knockdownVoiceSFX);
+  c.field("hitVoiceSFX", &PlayerCombat::hitVoiceSFX);
+  c.field("DeathVoiceSFX", &PlayerCombat::DeathVoiceSFX);
+  c.field("defenceHitSFX", &PlayerCombat::defenceHitSFX);
+  c.field("animator", &PlayerCombat::animator);
+  c.field("playerState", &PlayerCombat::playerState);
+  c.field("attackNum", &PlayerCombat::attackNum);
+  c.field("lastAttack", &PlayerCombat::lastAttack);
+  c.field("lastAttackTime", &PlayerCombat::lastAttackTime);
+  c.field("lastAttackInput", &PlayerCombat::lastAttackInput);
+  c.field("lastAttackDirection", &PlayerCombat::lastAttackDirection);
+  c.field("currentDirection", &PlayerCombat::currentDirection);
+  c.field("defendDirection", &PlayerCombat::defendDirection);
+  c.field("continuePunchCombo", &PlayerCombat::continuePunchCombo);
+  c.field("continueKickCombo", &PlayerCombat::continueKickCombo);
+  c.field("targetHit", &PlayerCombat::targetHit);
+  c.field("hitKnockDownCount", &PlayerCombat::hitKnockDownCount);
+  c.field("hitKnockDownResetTime", &PlayerCombat::hitKnockDownResetTime);
+  c.field("LastHitTime", &PlayerCombat::LastHitTime);
+  c.field("isDead", &PlayerCombat::isDead);
+  c.field("isGrounded", &PlayerCombat::isGrounded);
+  c.field("itemInRange", &PlayerCombat::itemInRange);
+  // The weapon held, by name ("" when none).
+  c.property("currentWeapon", [](PlayerCombat& p) { return p.currentWeapon ? p.currentWeapon->weaponName : std::string(); });
+  c.field("fixedVelocity", &PlayerCombat::fixedVelocity);
+  c.field("updateVelocity", &PlayerCombat::updateVelocity);
+  c.field("EnemyLayer", &PlayerCombat::EnemyLayer);
+  c.field("DestroyableObjectLayer", &PlayerCombat::DestroyableObjectLayer);
+  c.field("EnvironmentLayer", &PlayerCombat::EnvironmentLayer);
+  c.field("HitLayerMask", &PlayerCombat::HitLayerMask);
+  c.field("AttackStates", &PlayerCombat::AttackStates);
+  c.field("HitableStates", &PlayerCombat::HitableStates);
+  c.field("DefendStates", &PlayerCombat::DefendStates);
+  c.method("CombatInputEvent", &PlayerCombat::CombatInputEvent);
+  c.method("MovementInputEvent", &PlayerCombat::MovementInputEvent);
+  c.method("Ready", &PlayerCombat::Ready);
+  c.method("CheckForHit", &PlayerCombat::CheckForHit);
+  c.method("Hit", &PlayerCombat::Hit);
+  c.method("ItemInRange", &PlayerCombat::ItemInRange);
+  c.method("ItemOutOfRange", &PlayerCombat::ItemOutOfRange);
+  c.method("OnDestroyWeapon", &PlayerCombat::OnDestroyWeapon);
+  c.lambda("GetCurrentWeapon", [](PlayerCombat& p) {
+    const Weapon* weapon = p.GetCurrentWeapon();
+    return weapon ? weapon->weaponName : std::string();
+  });
+  c.method("Death", &PlayerCombat::Death);
+  c.method("GiveLife", &PlayerCombat::GiveLife);
+  c.method("pickupItem", &PlayerCombat::pickupItem);
+  c.method("EnemyKnockedDownNearby", &PlayerCombat::EnemyKnockedDownNearby);
+  c.method("InComboWindow", &PlayerCombat::InComboWindow);
+}

@@ -1,0 +1,280 @@
+#include "combat/PlayerMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/Facing.h"
+#include "combat/InputManager.h"
+#include "combat/UnitState.h"
+#include "platform/audio/Sound.h"
+#include "platform/core/ClassDB.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/effects/Effects.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/WorldProjection.h"
+#include "platform/render/WorldView.h"
+
+namespace {
+constexpr float kGroundProbeLift = 0.1f;  // the ground probe reaches this far below the feet
+constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kStillDirection = 0.01f;
+
+float MoveTowards(float current, float target, float maxStep) {
+  if (std::fabs(target - current) <= maxStep) return target;
+  return current + (target > current ? maxStep : -maxStep);
+}
+}  // namespace
+
+PlayerMovement::PlayerMovement()
+    : MovementStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::JUMPING, UNITSTATE::JUMPKICK, UNITSTATE::LAND} {}
+
+void PlayerMovement::Awake() {
+  if (!animator) animator = gameObject().GetComponent<zx::Animator>();
+  if (!rb) rb = gameObject().GetComponent<zx::Rigidbody>();
+  if (!capsule) capsule = gameObject().GetComponent<zx::CapsuleCollider>();
+  if (!playerState) playerState = gameObject().GetComponent<UnitState>();
+  if (CollisionLayer == 0) CollisionLayer = zx::Layers::Mask("Environment");
+}
+
+void PlayerMovement::OnEnable() {
+  inputSubscription_.Set(InputManager::onInputEvent, [this](zx::Vec3 dir) { InputEvent(dir); });
+  actionSubscription_.Set(InputManager::onCombatInputEvent, [this](INPUTACTION a) { InputEventAction(a); });
+}
+
+void PlayerMovement::OnDisable() {
+  inputSubscription_.Reset();
+  actionSubscription_.Reset();
+}
+
+// ---- State ---------------------------------------------------------------------
+
+UNITSTATE PlayerMovement::State() const {
+  const UnitState* state = playerState.get();
+  return state ? state->currentState : UNITSTATE::IDLE;
+}
+
+void PlayerMovement::SetState(UNITSTATE state) {
+  if (UnitState* s = playerState.get()) s->SetState(state);
+}
+
+bool PlayerMovement::InMovementState() const {
+  return std::find(MovementStates.begin(), MovementStates.end(), State()) != MovementStates.end();
+}
+
+float PlayerMovement::Gravity() const { return zx::Physics::Gravity().y * zx::Time::fixedDeltaTime(); }
+
+// ---- Physics step --------------------------------------------------------------
+
+void PlayerMovement::FixedUpdate() {
+  isGrounded = CheckGrounded();
+  zx::Rigidbody* body = rb.get();
+  if (zx::Animator* anim = animator.get()) {
+    anim->SetBool("isGrounded", isGrounded);
+    const bool falling = !isGrounded && body && body->velocity.y < 0.1f && State() != UNITSTATE::KNOCKDOWN;
+    anim->SetBool("Falling", falling);
+    anim->SetInteger("Direction", DirectionSign(currentDirection));
+  }
+  playerInCameraView = InCameraView();
+  if (updateVelocity && body && InMovementState()) {
+    body->velocity = fixedVelocity;
+    updateVelocity = false;
+  }
+}
+
+bool PlayerMovement::CheckGrounded() const {
+  const zx::CapsuleCollider* c = capsule.get();
+  if (!c) return false;
+  const zx::CollisionShape shape = c->WorldShape();
+  const zx::Vec3 origin = transform().position();
+  const zx::Vec3 centre = (shape.a + shape.b) * 0.5f;
+  const zx::Vec3 foot = origin + zx::Vec3::Up() * (shape.radius - kGroundProbeLift);
+  return zx::Physics::CheckCapsule(centre, foot, shape.radius, CollisionLayer, zx::QueryTriggers::Ignore);
+}
+
+bool PlayerMovement::WallAhead(zx::Vec3 worldDirection) const {
+  const zx::CapsuleCollider* c = capsule.get();
+  const float radius = c ? c->WorldShape().radius : 0.5f;
+  const zx::Vec3 probe = transform().position() + worldDirection.Normalized() * lookAheadDistance +
+                         zx::Vec3::Up() * (radius + kGroundProbeLift);
+  return zx::Physics::CheckSphere(probe, radius, CollisionLayer, zx::QueryTriggers::Ignore);
+}
+
+// The side view shows a band of world x; the hero is in view while a box of
+// its radius, `frustrumDistance` ahead of it, still reaches into that band.
+// Without a view in the scene there is no edge to stop at.
+bool PlayerMovement::InCameraView() const {
+  const zx::WorldView* view = zx::WorldProjection::FindView(gameObject().world());
+  if (!view) return true;
+  const zx::WorldProjection projection(view, zx::Screen::width(), zx::Screen::height());
+  const zx::CapsuleCollider* c = capsule.get();
+  const float radius = c ? c->WorldShape().radius : 0.5f;
+  const float aheadX = transform().position().x + DirectionSign(currentDirection) * frustrumDistance;
+  // World x grows to the left of the screen.
+  const float leftEdge = projection.ScreenX(aheadX + radius);
+  const float rightEdge = projection.ScreenX(aheadX - radius);
+  return rightEdge >= 0 && leftEdge <= static_cast<float>(zx::Screen::width());
+}
+
+// ---- Movement ------------------------------------------------------------------
+
+void PlayerMovement::InputEvent(zx::Vec3 dir) {
+  inputDirection = dir;
+  if (!InMovementState() || isDead || State() == UNITSTATE::LAND) return;
+  if (jumpInProgress) {
+    MoveInAir(dir);
+    return;
+  }
+  MoveOnGround(dir);
+}
+
+void PlayerMovement::MoveOnGround(zx::Vec3 dir) {
+  const zx::Rigidbody* body = rb.get();
+  const float vy = (body ? body->velocity.y : 0) + Gravity();
+  if (std::fabs(dir.x) > kStillDirection) currentDirection = dir.x > 0 ? DIRECTION::Right : DIRECTION::Left;
+  const zx::Vec3 along{-dir.x * walkSpeed, 0, -dir.y * ZSpeed};
+  const bool moving = along.Length() > kStillDirection;
+  zx::Vec3 walk = along;
+  // At the edge of the view only depth moves are left, so the hero can still
+  // line up with enemies and get back into the picture by turning round.
+  if (!playerInCameraView) walk.x = 0;
+  if (moving && walk.Length() > kStillDirection && !WallAhead(along)) {
+    SetVelocity({walk.x, vy, walk.z});
+    SetState(UNITSTATE::WALK);
+    if (zx::Animator* anim = animator.get()) anim->SetFloat("MovementSpeed", walk.Length());
+  } else {
+    SetVelocity({0, vy, 0});
+    SetState(UNITSTATE::IDLE);
+    if (zx::Animator* anim = animator.get()) anim->SetFloat("MovementSpeed", 0);
+  }
+  LookToDir(currentDirection);
+}
+
+void PlayerMovement::MoveInAir(zx::Vec3 dir) {
+  if (std::fabs(dir.x) > kStillDirection) currentDirection = dir.x > 0 ? DIRECTION::Right : DIRECTION::Left;
+  LookToDir(currentDirection);
+  const zx::Rigidbody* body = rb.get();
+  if (!AllowAirControl || !body) return;
+  const float step = AirAcceleration * AirMaxSpeed * zx::Time::deltaTime();
+  zx::Vec3 v = body->velocity;
+  v.x = MoveTowards(v.x, -dir.x * AirMaxSpeed, step);
+  if (AllowDepthJumping) v.z = MoveTowards(v.z, -dir.y * ZSpeed, step);
+  SetVelocity(v);
+}
+
+void PlayerMovement::LookToDir(DIRECTION dir) {
+  const float maxStep = (isGrounded ? rotationSpeed : jumpRotationSpeed) * kDegreesPerRadian * zx::Time::deltaTime();
+  const float yaw = Facing::YawOfRotation(transform().rotation());
+  // Yaw between 0 and 180 turns through the side facing the screen.
+  const float current = yaw > 270 ? yaw - 360 : std::min(yaw, 180.0f);
+  transform().SetRotation(zx::Quat::Euler(0, MoveTowards(current, Facing::YawOf(dir), maxStep), 0));
+}
+
+void PlayerMovement::SetDirection(DIRECTION dir) {
+  if (dir != DIRECTION::Left && dir != DIRECTION::Right) return;
+  currentDirection = dir;
+  transform().SetRotation(zx::Quat::Euler(0, Facing::YawOf(dir), 0));
+}
+
+void PlayerMovement::SetVelocity(zx::Vec3 velocity) {
+  fixedVelocity = velocity;
+  updateVelocity = true;
+}
+
+// ---- Jump ----------------------------------------------------------------------
+
+void PlayerMovement::InputEventAction(INPUTACTION action) {
+  if (action != INPUTACTION::JUMP) return;
+  // A jump lasts until its landing has recovered, so a press during LAND does nothing.
+  if (!InMovementState() || isDead || jumpInProgress || State() == UNITSTATE::JUMPING || !isGrounded) return;
+  StopAllCoroutines();
+  StartCoroutine(JumpRoutine());
+}
+
+zx::Routine PlayerMovement::JumpRoutine() {
+  jumpInProgress = true;
+  SetState(UNITSTATE::JUMPING);
+  if (zx::Animator* anim = animator.get()) {
+    anim->SetBool("JumpInProgress", true);
+    anim->SetTrigger("JumpUp");
+  }
+  zx::Effects::ShowEffect("JumpDust", transform().position());
+  if (!jumpUpVoice.empty()) zx::Sound::PlayClipAtPoint(jumpUpVoice, transform().position());
+
+  co_await zx::NextPhysicsStep{};
+  while (isGrounded) {
+    if (zx::Rigidbody* body = rb.get()) body->velocity.y = JumpForce;
+    co_await zx::NextPhysicsStep{};
+  }
+  while (!isGrounded) co_await zx::NextPhysicsStep{};
+  Land();
+  co_await zx::WaitForSeconds{landRecoveryTime};
+  jumpInProgress = false;
+  if (State() == UNITSTATE::LAND) SetState(UNITSTATE::IDLE);
+}
+
+void PlayerMovement::Land() {
+  SetState(UNITSTATE::LAND);
+  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+  updateVelocity = false;
+  if (zx::Animator* anim = animator.get()) {
+    anim->SetFloat("MovementSpeed", 0);
+    anim->SetBool("JumpInProgress", false);
+    anim->SetBool("JumpKickActive", false);
+  }
+  zx::Effects::ShowEffect("LandDust", transform().position());
+  zx::Sound::PlayClipAtPoint("FootStep", transform().position());
+  if (!jumpLandVoice.empty()) zx::Sound::PlayClipAtPoint(jumpLandVoice, transform().position());
+}
+
+void PlayerMovement::CancelJump() {
+  StopAllCoroutines();
+  jumpInProgress = false;
+  if (zx::Animator* anim = animator.get()) {
+    anim->SetBool("JumpInProgress", false);
+    anim->SetBool("JumpKickActive", false);
+  }
+}
+
+void PlayerMovement::Death() {
+  isDead = true;
+  CancelJump();
+  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+  updateVelocity = false;
+}
+
+ZX_REGISTER(PlayerMovement) {
+  c.field("walkSpeed", &PlayerMovement::walkSpeed);
+  c.field("ZSpeed", &PlayerMovement::ZSpeed);
+  c.field("JumpForce", &PlayerMovement::JumpForce);
+  c.field("AllowAirControl", &PlayerMovement::AllowAirControl);
+  c.field("AllowDepthJumping", &PlayerMovement::AllowDepthJumping);
+  c.field("AirAcceleration", &PlayerMovement::AirAcceleration);
+  c.field("AirMaxSpeed", &PlayerMovement::AirMaxSpeed);
+  c.field("rotationSpeed", &PlayerMovement::rotationSpeed);
+  c.field("jumpRotationSpeed", &PlayerMovement::jumpRotationSpeed);
+  c.field("lookAheadDistance", &PlayerMovement::lookAheadDistance);
+  c.field("landRecoveryTime", &PlayerMovement::landRecoveryTime);
+  c.field("CollisionLayer", &PlayerMovement::CollisionLayer);
+  c.field("jumpUpVoice", &PlayerMovement::jumpUpVoice);
+  c.field("jumpLandVoice", &PlayerMovement::jumpLandVoice);
+  c.field("frustrumDistance", &PlayerMovement::frustrumDistance);
+  c.field("currentDirection", &PlayerMovement::currentDirection);
+  c.field("inputDirection", &PlayerMovement::inputDirection);
+  c.field("jumpInProgress", &PlayerMovement::jumpInProgress);
+  c.field("isGrounded", &PlayerMovement::isGrounded);
+  c.field("isDead", &PlayerMovement::isDead);
+  c.field("fixedVelocity", &PlayerMovement::fixedVelocity);
+  c.field("updateVelocity", &PlayerMovement::updateVelocity);
+  c.field("playerInCameraView", &PlayerMovement::playerInCameraView);
+  c.field("MovementStates", &PlayerMovement::MovementStates);
+  c.method("InputEvent", &PlayerMovement::InputEvent);
+  c.method("InputEventAction", &PlayerMovement::InputEventAction);
+  c.method("SetDirection", &PlayerMovement::SetDirection);
+  c.method("SetVelocity", &PlayerMovement::SetVelocity);
+  c.method("CancelJump", &PlayerMovement::CancelJump);
+  c.method("Death", &PlayerMovement::Death);
+}

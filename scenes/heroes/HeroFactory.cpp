@@ -1,0 +1,83 @@
+#include "scenes/heroes/HeroFactory.h"
+
+#include "combat/HealthSystem.h"
+#include "combat/PlayerCombat.h"
+#include "combat/PlayerMovement.h"
+#include "combat/UnitState.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/WorldSprite.h"
+#include "scenes/heroes/HeroAnimation.h"
+#include "scenes/heroes/HeroCatalog.h"
+
+namespace {
+constexpr float kHeroHeight = 1.8f;
+constexpr float kHeroRadius = 0.35f;
+constexpr float kHeroWidth = 0.8f;
+// The hero looks towards local -x (facing Right at yaw 0); the fist marks it.
+constexpr zx::Vec3 kFistPosition{-0.4f, 1.15f, 0};
+constexpr zx::Vec3 kWeaponBonePosition{-0.45f, 1.1f, 0};
+
+zx::Color Darker(zx::Color c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; }
+
+void AddBody(zx::GameObject& hero) {
+  hero.AddComponent<zx::Rigidbody>();
+  auto& capsule = hero.AddComponent<zx::CapsuleCollider>();
+  capsule.radius = kHeroRadius;
+  capsule.height = kHeroHeight;
+  capsule.center = {0, kHeroHeight / 2, 0};
+}
+
+void AddLooks(zx::World& world, zx::GameObject& hero, const HeroProfile& profile) {
+  auto& sprite = hero.AddComponent<zx::WorldSprite>();
+  sprite.color = profile.colour;
+  sprite.width = kHeroWidth;
+  sprite.height = kHeroHeight;
+  zx::GameObject& fist = world.CreateObject("Fist", &hero);
+  fist.transform().localPosition = kFistPosition;
+  auto& fistSprite = fist.AddComponent<zx::WorldSprite>();
+  fistSprite.color = Darker(profile.colour);
+  fistSprite.width = 0.3f;
+  fistSprite.height = 0.25f;
+  fistSprite.sortOffset = 0.01f;
+}
+
+void ConfigureCombat(PlayerCombat& combat, const HeroProfile& profile, zx::GameObject& weaponBone) {
+  combat.weaponBone = &weaponBone;
+  for (const HeroAttack& punch : profile.punches) combat.PunchCombo.push_back(punch.Record());
+  for (const HeroAttack& kick : profile.kicks) combat.KickCombo.push_back(kick.Record());
+  combat.JumpKickData = profile.jumpKick.Record();
+  combat.GroundPunchData = profile.groundPunch.Record(true);
+  combat.GroundKickData = profile.groundKick.Record(true);
+  combat.knockdownVoiceSFX = "KnockDownVoice";
+  combat.hitVoiceSFX = "HitVoice";
+  combat.DeathVoiceSFX = "DeathVoice";
+  combat.defenceHitSFX = "DefendHit";
+}
+}  // namespace
+
+zx::GameObject& BuildHero(zx::World& world, int heroNumber, zx::Vec3 position) {
+  const HeroProfile& profile = HeroCatalog::Get(heroNumber);
+  zx::World::Batch batch(world);
+  zx::GameObject& hero = world.CreateObject("Player");
+  hero.tag = "Player";
+  hero.layer = zx::Layers::NameToLayer("Player");
+  hero.transform().SetPosition(position);
+  AddBody(hero);
+  hero.AddComponent<zx::Animator>().controller = HeroAnimation::BuildController(profile);
+  hero.AddComponent<UnitState>();
+  auto& health = hero.AddComponent<HealthSystem>();
+  health.MaxHp = health.CurrentHp = profile.maxHp;
+  auto& movement = hero.AddComponent<PlayerMovement>();
+  movement.walkSpeed = profile.walkSpeed;
+  movement.JumpForce = profile.jumpForce;
+  movement.jumpUpVoice = "JumpVoice";
+  zx::GameObject& weaponBone = world.CreateObject("WeaponBone", &hero);
+  weaponBone.transform().localPosition = kWeaponBonePosition;
+  ConfigureCombat(hero.AddComponent<PlayerCombat>(), profile, weaponBone);
+  AddLooks(world, hero, profile);
+  return hero;
+}

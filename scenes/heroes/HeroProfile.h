@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "scenes/heroes/HeroAttack.h"
+
+// Everything that makes one hero differ from another in a fight.
+struct HeroProfile {
+  int number = 1;
+  std::string name;
+  zx::Color colour;
+  int maxHp = 20;
+  float walkSpeed = 3;
+  float jumpForce = 8;
+  std::vector<HeroAttack> punches;  // the punch chain, 2 to 4 entries
+  std::vector<HeroAttack> kicks;    // the kick chain
+  HeroAttack jumpKick;
+  HeroAttack groundPunch;
+  HeroAttack groundKick;
+};
