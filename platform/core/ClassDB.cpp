@@ -25,7 +25,9 @@ std::string ClassDB::NameOf(std::type_index type) const {
 
 const ClassInfo* ClassDB::BaseOf(const ClassInfo& info) const {
   if (info.baseType == typeid(void)) return nullptr;
-  return Find(NameOf(info.baseType));
+  // By reference: a copy of a long name would allocate at every step of a lookup.
+  const auto it = names_.find(info.baseType);
+  return it == names_.end() ? nullptr : Find(it->second);
 }
 
 bool ClassDB::IsA(const std::string& cls, const std::string& base) const {
@@ -56,7 +58,10 @@ const FieldInfo* ClassDB::FindField(const std::string& cls, const std::string& f
 
 bool ClassDB::Call(Component& target, const std::string& method, std::span<const Value> args, Value* result,
                    std::string* error) const {
-  const MethodInfo* m = FindMethod(target.ClassName(), method, static_cast<int>(args.size()));
+  // The name by reference rather than ClassName()'s copy: calls by name run every frame.
+  const auto name = names_.find(typeid(target));
+  if (name == names_.end()) return false;
+  const MethodInfo* m = FindMethod(name->second, method, static_cast<int>(args.size()));
   if (!m) return false;
   std::string err;
   Value v = m->invoke(m->isStatic ? nullptr : &target, args, err);

@@ -1,5 +1,6 @@
 #include "platform/core/Random.h"
 
+#include <algorithm>
 #include <random>
 
 #include "platform/core/Engine.h"
@@ -19,7 +20,11 @@ float Random::Range(float min, float max) {
   // Draw on a closed interval: 2^24 steps between the ends.
   const std::uint64_t steps = 1u << 24;
   const std::uint64_t k = std::uniform_int_distribution<std::uint64_t>(0, steps)(Source());
-  return min + (max - min) * static_cast<float>(static_cast<double>(k) / static_cast<double>(steps));
+  // In double, so that the top step gives max itself rather than a float
+  // rounding just past it or short of it; the clamp covers extreme ranges.
+  const double t = static_cast<double>(k) / static_cast<double>(steps);
+  const double value = static_cast<double>(min) + (static_cast<double>(max) - static_cast<double>(min)) * t;
+  return std::clamp(static_cast<float>(value), min, max);
 }
 
 int Random::Range(int min, int max) {

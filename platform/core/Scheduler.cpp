@@ -1,6 +1,7 @@
 #include "platform/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/ClassDB.h"
 #include "platform/core/Time.h"
@@ -39,7 +40,9 @@ void Scheduler::Start(Component& owner, Routine routine) {
 
 void Scheduler::Resume(RoutineTask& task) {
   task.wait = WaitKind::None;
+  ++resuming_;
   task.leaf.resume();
+  --resuming_;
 }
 
 void Scheduler::BeginWait(Routine::Handle h, WaitKind kind, double seconds, const AsyncOperation* op) {
@@ -87,12 +90,15 @@ void Scheduler::RunFrameWaits() {
 }
 
 void Scheduler::Sweep() {
-  for (auto& t : tasks_) {
-    if (!t->finished && !t->cancelled) continue;
-    if (t->root) t->root.destroy();
-    t->root = {};
-  }
+  // By index: a routine's locals, destroyed here, may start another routine.
+  for (std::size_t i = 0; i < tasks_.size(); ++i)
+    if (tasks_[i]->finished || tasks_[i]->cancelled) Release(*tasks_[i]);
   std::erase_if(tasks_, [](const auto& t) { return !t->root; });
+}
+
+void Scheduler::Release(RoutineTask& task) {
+  const Routine::Handle root = std::exchange(task.root, {});
+  if (root) root.destroy();
 }
 
 void Scheduler::StopAll(ComponentId owner) {
@@ -103,6 +109,12 @@ void Scheduler::StopAll(ComponentId owner) {
 void Scheduler::OnComponentDestroyed(ComponentId id) {
   StopAll(id);
   CancelInvoke(id, nullptr);
+  // The owner still exists here but not after: let its routines go now, as
+  // their locals may reach it while they are destroyed. Not while a routine
+  // runs, which may be one of them; Sweep lets those go.
+  if (resuming_ > 0) return;
+  for (std::size_t i = 0; i < tasks_.size(); ++i)
+    if (tasks_[i]->owner == id) Release(*tasks_[i]);
 }
 
 void Scheduler::Invoke(ComponentId target, const std::string& method, double delay) {

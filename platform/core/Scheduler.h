@@ -46,6 +46,8 @@ private:
   bool Due(const RoutineTask& task) const;
   void Resume(RoutineTask& task);
   void Sweep();
+  // Destroys the routine's coroutine frames; Sweep drops the task.
+  void Release(RoutineTask& task);
 
   World& world_;
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
@@ -58,6 +60,7 @@ private:
   };
   std::vector<Cancellation> cancelledDuringRun_;  // cancels made by callbacks of the same batch
   bool running_ = false;
+  int resuming_ = 0;  // routines being resumed, nested when one starts another
 };
 
 }  // namespace zx

@@ -98,7 +98,12 @@ void World::EndBatch() {
 }
 
 void World::RefreshComponent(Component& c) {
-  if (batchDepth_ > 0) return;
+  if (batchDepth_ > 0) {
+    // Settled when the batch closes, like the components the batch creates;
+    // this one may be older than the batch (a builder switching off a survivor).
+    batchComponents_.push_back(c.id_);
+    return;
+  }
   GameObject& o = *c.object_;
   if (!c.awoken_ && o.activeInHierarchy() && !c.destroying_) {
     c.awoken_ = true;
@@ -116,7 +121,6 @@ void World::RefreshComponent(Component& c) {
 }
 
 void World::RefreshActivation(GameObject& object) {
-  if (batchDepth_ > 0) return;
   // Copies: hooks may add components or children while we walk.
   std::vector<ComponentId> ids;
   ids.reserve(object.components_.size());
@@ -137,6 +141,8 @@ void World::Reparent(GameObject& object, GameObject* parent) {
   from.erase(std::remove(from.begin(), from.end(), &object), from.end());
   object.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&object);
+  // Marked with a parent it no longer has: nothing else would destroy it now.
+  if (object.destroying_ && !(parent && parent->destroying_)) pendingDestroy_.push_back(object.id_);
   RefreshActivation(object);
 }
 
@@ -264,7 +270,7 @@ void World::RunStarts() {
     batch.swap(pendingStart_);
     for (ComponentId id : batch) {
       Component* c = Resolve(id);
-      if (!c || c->started_ || !c->live_ || c->object_->destroying_) continue;
+      if (!c || c->started_ || !c->live_ || c->destroying_ || c->object_->destroying_) continue;
       c->started_ = true;
       c->Start();
     }

@@ -1,0 +1,66 @@
+// The engine's clocks: scaled and unscaled time and the fixed physics steps.
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "tests/platform/core/HookProbe.h"
+#include "tests/platform/core/QuietOptions.h"
+
+namespace zx {
+namespace {
+
+struct ClockCase {
+  float timeScale;
+  double time;
+  std::uint64_t steps;
+};
+
+TEST(CoreTime, SixtyFramesOfASixtiethAdvanceTheClocksByTheTimeScale) {
+  const ClockCase cases[] = {{1.0f, 1.0, 50}, {0.5f, 0.5, 25}, {2.0f, 2.0, 100}, {0.0f, 0.0, 0}};
+  for (const ClockCase& c : cases) {
+    SCOPED_TRACE(c.timeScale);
+    Engine engine(coretest::QuietOptions());
+    auto& probe = engine.world().CreateObject("P").AddComponent<coretest::HookProbe>("P", nullptr);
+    float fixedDelta = -1;
+    probe.On("FixedUpdate", [&](coretest::HookProbe&) { fixedDelta = Time::deltaTime(); });
+    Time::SetTimeScale(c.timeScale);
+    for (int i = 0; i < 60; ++i) engine.Frame(1.0 / 60.0);
+
+    EXPECT_NEAR(Time::timeExact(), c.time, 1e-9);
+    EXPECT_EQ(Time::physicsStepCount(), c.steps);
+    EXPECT_EQ(probe.Count("FixedUpdate"), static_cast<int>(c.steps));
+    EXPECT_NEAR(Time::unscaledTimeExact(), 1.0, 1e-9) << "real time moves whatever the scale";
+    EXPECT_EQ(Time::frameCount(), 60u);
+    EXPECT_EQ(probe.Count("Update"), 60);
+    EXPECT_NEAR(Time::deltaTime(), c.timeScale / 60.0, 1e-6);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0 / 60.0, 1e-6);
+    if (c.steps > 0) {
+      EXPECT_FLOAT_EQ(fixedDelta, Time::fixedDeltaTime()) << "deltaTime inside a physics step is the step";
+    }
+  }
+}
+
+TEST(CoreTime, ALongFrameTakesEveryPhysicsStepItCovers) {
+  Engine engine(coretest::QuietOptions());
+  engine.Frame(0.1);
+  EXPECT_EQ(Time::physicsStepCount(), 5u);
+  engine.Frame(0.01);
+  EXPECT_EQ(Time::physicsStepCount(), 5u);
+  engine.Frame(0.01);
+  EXPECT_EQ(Time::physicsStepCount(), 6u) << "leftovers carry over to the next frame";
+}
+
+TEST(CoreTime, ANewEngineStartsItsClocksAtZero) {
+  {
+    Engine first(coretest::QuietOptions());
+    Time::SetTimeScale(0.25f);
+    first.Frame(1.0);
+  }
+  Engine second(coretest::QuietOptions());
+  EXPECT_EQ(Time::timeExact(), 0.0);
+  EXPECT_EQ(Time::frameCount(), 0u);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace zx
