@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <span>
 #include <string>
 #include <tuple>
@@ -73,7 +74,7 @@ public:
 private:
   ClassInfo& Add(ClassInfo info);
   std::map<std::string, ClassInfo> classes_;
-  std::map<std::type_index, std::string> names_;
+  std::unordered_map<std::type_index, std::string> names_;  // hashed: looked up on every call by name
 };
 
 namespace detail {
