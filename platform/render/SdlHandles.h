@@ -1,0 +1,21 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+
+namespace zx {
+
+// Releases SDL objects owned through SdlPtr.
+struct SdlDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+}  // namespace zx

@@ -1,0 +1,86 @@
+#include "platform/render/UiPainter.h"
+
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/render/SdlPainter.h"
+#include "platform/ui/FillBar.h"
+#include "platform/ui/Text.h"
+
+namespace zx {
+namespace {
+
+constexpr float kToastCentreY = -270;  // canvas units, near the bottom edge
+constexpr int kToastFontSize = 26;
+constexpr float kToastPadX = 28, kToastPadY = 14, kToastRadius = 14;
+constexpr float kToastMaxWidth = 1000;
+constexpr Color kToastBox{0.06f, 0.06f, 0.08f, 0.86f};
+
+ScreenRect ScreenRectOf(const UiDrawList::Entry& entry, const CanvasLayout& layout) {
+  const auto* image = dynamic_cast<const Image*>(entry.widget);
+  if (image && image->usePixelRect) return {image->pixelX, image->pixelY, image->pixelWidth, image->pixelHeight};
+  return layout.ToScreen(entry.rect);
+}
+
+}  // namespace
+
+void UiPainter::Paint(const std::vector<UiDrawList::Entry>& entries, SdlPainter& painter, const CanvasLayout& layout) {
+  for (const UiDrawList::Entry& entry : entries) {
+    const ScreenRect rect = ScreenRectOf(entry, layout);
+    if (const auto* bar = dynamic_cast<const FillBar*>(entry.widget))
+      PaintFillBar(*bar, rect, painter);
+    else if (const auto* image = dynamic_cast<const Image*>(entry.widget))
+      PaintImage(*image, rect, painter);
+    else if (const auto* text = dynamic_cast<const Text*>(entry.widget))
+      PaintText(*text, rect, painter, layout);
+  }
+}
+
+void UiPainter::PaintImage(const Image& image, const ScreenRect& rect, SdlPainter& painter) {
+  if (image.sprite.empty())
+    painter.FillRect(rect, image.color);
+  else
+    painter.DrawPicture(image.sprite, rect, image.color);
+}
+
+void UiPainter::PaintFillBar(const FillBar& bar, const ScreenRect& rect, SdlPainter& painter) {
+  if (rect.IsEmpty()) return;
+  painter.FillRect(rect, bar.backColor);
+  const float fill = Clamp01(bar.fillAmount);
+  if (fill <= 0) return;
+  // Clipping rather than shrinking keeps a bar's picture from being squeezed.
+  painter.PushClip({rect.x, rect.y, rect.w * fill, rect.h});
+  PaintImage(bar, rect, painter);
+  painter.PopClip();
+}
+
+void UiPainter::PaintText(const Text& text, const ScreenRect& rect, SdlPainter& painter, const CanvasLayout& layout) {
+  const Vec3 scale = text.transform().lossyScale();
+  SdlPainter::TextLook look;
+  look.pixelSize = static_cast<int>(std::lround(text.fontSize * layout.scale()));
+  look.bold = text.bold;
+  look.color = text.color;
+  look.align = text.align;
+  look.scaleX = std::abs(scale.x);
+  look.scaleY = std::abs(scale.y);
+  look.wrapWidth = static_cast<int>(std::lround(text.width * layout.scale()));
+  painter.DrawText(text.text, look, rect);
+}
+
+void UiPainter::PaintToast(const std::string& text, float opacity, SdlPainter& painter, const CanvasLayout& layout) {
+  if (text.empty() || opacity <= 0) return;
+  const float s = layout.scale();
+  SdlPainter::TextLook look;
+  look.pixelSize = static_cast<int>(std::lround(kToastFontSize * s));
+  look.color = {1, 1, 1, opacity};
+  look.wrapWidth = static_cast<int>(kToastMaxWidth * s);
+  const SdlPainter::Size size = painter.MeasureText(text, look);
+  const CanvasRect box{0, kToastCentreY, size.width / s + 2 * kToastPadX, size.height / s + 2 * kToastPadY};
+  const ScreenRect rect = layout.ToScreen(box);
+  Color fill = kToastBox;
+  fill.a *= opacity;
+  painter.FillRoundedRect(rect, kToastRadius * s, fill);
+  painter.DrawText(text, look, rect);
+}
+
+}  // namespace zx

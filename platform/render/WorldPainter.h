@@ -1,0 +1,15 @@
+#pragma once
+
+namespace zx {
+
+class SdlPainter;
+class World;
+
+// Draws the level layer: the view's background, a floor band, then every
+// world sprite far to near.
+class WorldPainter {
+public:
+  static void Paint(const World& world, SdlPainter& painter, int windowWidth, int windowHeight);
+};
+
+}  // namespace zx

@@ -1,0 +1,52 @@
+#include "platform/render/WorldProjection.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/render/WorldSprite.h"
+#include "platform/render/WorldView.h"
+#include "platform/ui/Canvas.h"
+
+namespace zx {
+
+WorldProjection::WorldProjection(const WorldView* view, int windowWidth, int windowHeight)
+    : centreX_(view ? view->CurrentCentreX() : 0),
+      centreZ_(view ? view->CurrentCentreZ() : 0),
+      depthFactor_(view ? view->depthFactor : WorldView::kDefaultDepthFactor),
+      groundDepth_(view ? view->groundDepth : WorldView::kDefaultGroundDepth),
+      // Scaled with the window height so the level keeps its size next to the canvas.
+      pixelsPerUnit_((view ? view->pixelsPerUnit : WorldView::kDefaultPixelsPerUnit) * windowHeight /
+                     Canvas::kReferenceHeight),
+      originX_(windowWidth / 2.0f),
+      originY_(windowHeight * (view ? view->groundLine : WorldView::kDefaultGroundLine)) {}
+
+float WorldProjection::ScreenX(float worldX) const { return originX_ - (worldX - centreX_) * pixelsPerUnit_; }
+
+float WorldProjection::ScreenY(float worldY, float worldZ) const {
+  return originY_ - (worldY + (worldZ - centreZ_) * depthFactor_) * pixelsPerUnit_;
+}
+
+ScreenRect WorldProjection::SpriteRect(Vec3 position, float width, float height) const {
+  const float w = width * pixelsPerUnit_, h = height * pixelsPerUnit_;
+  return {ScreenX(position.x) - w / 2, ScreenY(position.y, position.z) - h, w, h};
+}
+
+float WorldProjection::GroundTop() const { return ScreenY(0, centreZ_ + groundDepth_); }
+
+const WorldView* WorldProjection::FindView(const World& world) {
+  for (const WorldView* view : world.FindObjectsOfType<WorldView>())
+    if (view->enabled()) return view;
+  return nullptr;
+}
+
+std::vector<const WorldSprite*> WorldProjection::SpritesFarToNear(const World& world) {
+  std::vector<const WorldSprite*> sprites;
+  for (const WorldSprite* sprite : world.FindObjectsOfType<WorldSprite>())
+    if (sprite->enabled()) sprites.push_back(sprite);
+  auto depth = [](const WorldSprite* s) { return s->transform().position().z - s->sortOffset; };
+  std::stable_sort(sprites.begin(), sprites.end(),
+                   [&](const WorldSprite* a, const WorldSprite* b) { return depth(a) > depth(b); });
+  return sprites;
+}
+
+}  // namespace zx

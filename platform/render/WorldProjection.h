@@ -1,0 +1,39 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/ScreenRect.h"
+
+namespace zx {
+
+class World;
+class WorldSprite;
+class WorldView;
+
+// Maps the level to window pixels for a side view: world x to the left,
+// y up, depth z up the screen by the view's depth factor.
+class WorldProjection {
+public:
+  // The view's projection, or the defaults centred on the origin when `view` is null.
+  WorldProjection(const WorldView* view, int windowWidth, int windowHeight);
+
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  float ScreenX(float worldX) const;
+  float ScreenY(float worldY, float worldZ) const;
+  // A sprite standing on `position` (bottom centre), `width` x `height` world units.
+  ScreenRect SpriteRect(Vec3 position, float width, float height) const;
+  // Window row where the floor band starts.
+  float GroundTop() const;
+
+  // The active view of the world, or null.
+  static const WorldView* FindView(const World& world);
+  // Active, enabled sprites, far to near; equal depths keep scene order.
+  static std::vector<const WorldSprite*> SpritesFarToNear(const World& world);
+
+private:
+  float centreX_, centreZ_, depthFactor_, groundDepth_;
+  float pixelsPerUnit_;
+  float originX_, originY_;  // window pixel of the view's centre at y = 0
+};
+
+}  // namespace zx

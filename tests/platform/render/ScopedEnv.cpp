@@ -1,0 +1,21 @@
+#include "tests/platform/render/ScopedEnv.h"
+
+#include <cstdlib>
+
+namespace zx::rendertest {
+
+ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
+  if (const char* old = std::getenv(name_.c_str())) previous_ = old;
+  Apply(name_, value);
+}
+
+ScopedEnv::~ScopedEnv() { Apply(name_, previous_); }
+
+void ScopedEnv::Apply(const std::string& name, const std::optional<std::string>& value) {
+  if (value)
+    setenv(name.c_str(), value->c_str(), 1);
+  else
+    unsetenv(name.c_str());
+}
+
+}  // namespace zx::rendertest
