@@ -23,7 +23,9 @@ WorldProjection::WorldProjection(const WorldView* view, int windowWidth, int win
 float WorldProjection::ScreenX(float worldX) const { return originX_ - (worldX - centreX_) * pixelsPerUnit_; }
 
 float WorldProjection::ScreenY(float worldY, float worldZ) const {
-  return originY_ - (worldY + (worldZ - centreZ_) * depthFactor_) * pixelsPerUnit_;
+  // Depth runs into the screen towards negative z (pushing up walks there),
+  // so farther sprites stand higher.
+  return originY_ - (worldY - (worldZ - centreZ_) * depthFactor_) * pixelsPerUnit_;
 }
 
 ScreenRect WorldProjection::SpriteRect(Vec3 position, float width, float height) const {
@@ -31,7 +33,7 @@ ScreenRect WorldProjection::SpriteRect(Vec3 position, float width, float height)
   return {ScreenX(position.x) - w / 2, ScreenY(position.y, position.z) - h, w, h};
 }
 
-float WorldProjection::GroundTop() const { return ScreenY(0, centreZ_ + groundDepth_); }
+float WorldProjection::GroundTop() const { return ScreenY(0, centreZ_ - groundDepth_); }
 
 const WorldView* WorldProjection::FindView(const World& world) {
   for (const WorldView* view : world.FindObjectsOfType<WorldView>())
@@ -43,9 +45,10 @@ std::vector<const WorldSprite*> WorldProjection::SpritesFarToNear(const World& w
   std::vector<const WorldSprite*> sprites;
   for (const WorldSprite* sprite : world.FindObjectsOfType<WorldSprite>())
     if (sprite->enabled()) sprites.push_back(sprite);
-  auto depth = [](const WorldSprite* s) { return s->transform().position().z - s->sortOffset; };
+  // Nearness: larger z is nearer the viewer.
+  auto nearness = [](const WorldSprite* s) { return s->transform().position().z + s->sortOffset; };
   std::stable_sort(sprites.begin(), sprites.end(),
-                   [&](const WorldSprite* a, const WorldSprite* b) { return depth(a) > depth(b); });
+                   [&](const WorldSprite* a, const WorldSprite* b) { return nearness(a) < nearness(b); });
   return sprites;
 }
 

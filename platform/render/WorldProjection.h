@@ -11,7 +11,7 @@ class WorldSprite;
 class WorldView;
 
 // Maps the level to window pixels for a side view: world x to the left,
-// y up, depth z up the screen by the view's depth factor.
+// y up, depth towards negative z (into the screen) up the screen by the view's depth factor.
 class WorldProjection {
 public:
   // The view's projection, or the defaults centred on the origin when `view` is null.

@@ -16,7 +16,7 @@ public:
   float width = 1;
   float height = 1;
   std::string sprite;
-  // Sprites are drawn far to near (by depth z); a positive offset draws this
+  // Sprites are drawn far to near (by depth: negative z is farther); a positive offset draws this
   // one in front of others at the same depth.
   float sortOffset = 0;
 };

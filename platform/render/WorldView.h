@@ -6,7 +6,7 @@
 namespace zx {
 
 // The camera of the level's side view. The window shows the level plane from
-// the side: world x runs to the left of the screen, y up, and depth z lifts a
+// the side: world x runs to the left of the screen, y up, and depth (negative z, into the screen) lifts a
 // sprite up the screen. Without a view in the scene the window centres on the
 // origin with the defaults below.
 class WorldView : public Component {

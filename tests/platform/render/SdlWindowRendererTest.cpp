@@ -263,7 +263,7 @@ TEST_P(SdlWindowRendererTest, TextsKeepToTheirAlignment) {
 TEST_P(SdlWindowRendererTest, DrawsTheLevelSideOnWithDepthOrder) {
   AddView();
   AddSprite("Hero", {0, 0, 0}, {1, 1, 0, 1});   // pixels 375..425 across, 350..450 down
-  AddSprite("Back", {0, 0, 1}, {1, 0, 1, 1});   // farther: 25 pixels higher, behind the hero
+  AddSprite("Back", {0, 0, -1}, {1, 0, 1, 1});  // farther: 25 pixels higher, behind the hero
   AddSprite("Ally", {3, 0, 0}, {0, 1, 1, 1});   // +x is to the left: centred on pixel 250
   engine->Frame();
   const Screenshot shot = Shoot();

@@ -36,9 +36,9 @@ INSTANTIATE_TEST_SUITE_P(Defaults, WorldProjectionPoints,
                                            PointCase{{1, 0, 0}, 580, 540},     // +x is to the left
                                            PointCase{{-2, 0, 0}, 760, 540},    // -x to the right
                                            PointCase{{0, 1, 0}, 640, 480},     // up is up
-                                           PointCase{{0, 0, 2}, 640, 480},     // depth lifts by half a unit per unit
-                                           PointCase{{0, 0, -2}, 640, 600},    // nearer is lower
-                                           PointCase{{3, 1, 2}, 460, 420}));
+                                           PointCase{{0, 0, -2}, 640, 480},    // depth (negative z) lifts by half a unit per unit
+                                           PointCase{{0, 0, 2}, 640, 600},     // nearer is lower
+                                           PointCase{{3, 1, -2}, 460, 420}));
 
 TEST(WorldProjection, SpritesStandOnTheirPosition) {
   const WorldProjection projection(nullptr, 1280, 720);
@@ -108,9 +108,9 @@ TEST_F(WorldProjectionScene, DisabledOrInactiveViewsAreIgnored) {
 }
 
 TEST_F(WorldProjectionScene, SpritesAreDrawnFarToNear) {
-  AddSprite("near", {0, 0, -1});
-  AddSprite("far", {0, 0, 5});
-  AddSprite("middle", {0, 0, 1});
+  AddSprite("near", {0, 0, 1});
+  AddSprite("far", {0, 0, -5});
+  AddSprite("middle", {0, 0, -1});
   EXPECT_EQ(DrawOrder(), (std::vector<std::string>{"far", "middle", "near"}));
 }
 
