@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "platform/render/LeakCheckPause.h"
+
 namespace zx {
 
 SdlSession::SdlSession() {
+  const LeakCheckPause systemLibraries;
   video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   if (!video_) {
     error_ = std::string("SDL video could not start: ") + SDL_GetError();

@@ -1,5 +1,7 @@
 #include "platform/render/SdlWindowRenderer.h"
 
+#include "platform/render/LeakCheckPause.h"
+
 #include <SDL_image.h>
 
 #include <filesystem>
@@ -38,6 +40,7 @@ std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::Open(int width, int height
 SdlWindowRenderer::~SdlWindowRenderer() = default;
 
 bool SdlWindowRenderer::CreateWindowAndRenderer(int width, int height, const std::string& title, std::string& error) {
+  const LeakCheckPause graphicsDrivers;
   // Smooth scaling for pictures drawn larger or smaller than they are.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   // The software renderer draws into the window's own framebuffer; SDL would

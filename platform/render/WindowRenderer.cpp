@@ -1,5 +1,7 @@
 #include "platform/render/WindowRenderer.h"
 
+#include "platform/render/LeakCheckPause.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -18,6 +20,7 @@ bool EnvSet(const char* name) {
 
 bool HasDisplay() {
   if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) return false;
+  const LeakCheckPause systemLibraries;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return true;

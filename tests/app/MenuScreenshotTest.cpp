@@ -27,6 +27,10 @@ TEST(MenuScreenshot, ShowsTheMainMenuPageWithTheCoinBalance) {
   ASSERT_EQ(setup.status, 0) << setup.err;
 
   rendertest::ScopedEnv display("DISPLAY", xvfb.display());
+  // The software renderer: the same picture on every machine, and no display
+  // driver for the sanitizer builds to report.
+  rendertest::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+  rendertest::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
   const auto play = ChildProcess::Run(
       ZX_EXECUTABLE, {"play", "--prefs", prefs, "--culture", "en-US", "--screenshot", shot, "--after", "8"}, "");
   ASSERT_EQ(play.status, 0) << play.out << play.err;
