@@ -24,7 +24,9 @@ public:
   LeakCheckPause() { __lsan_disable(); }
   ~LeakCheckPause() { __lsan_enable(); }
 #else
-  LeakCheckPause() = default;
+  // User-provided, so a scope's pause is not reported as an unused variable.
+  LeakCheckPause() {}
+  ~LeakCheckPause() {}
 #endif
   LeakCheckPause(const LeakCheckPause&) = delete;
   LeakCheckPause& operator=(const LeakCheckPause&) = delete;
