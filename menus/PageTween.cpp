@@ -2,6 +2,8 @@
 
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 void PageTween::TweenPage() {
   // The root is activated per record, so a page without parts stays as it is.
@@ -29,14 +31,27 @@ const TweenComponentDetail* RecordAt(const PageTween& page, int index) {
   if (index < 0 || index >= static_cast<int>(page.tweeContents.size())) return nullptr;
   return &page.tweeContents[static_cast<std::size_t>(index)];
 }
+
+// By name a part is given by its object's path, as the driver names objects;
+// inactive objects count (activating them is the point), and one under the
+// page wins over one elsewhere.
+zx::GameObject* PartAt(const PageTween& page, const std::string& path) {
+  const std::vector<zx::GameObject*> found = page.gameObject().world().FindAll(path, true);
+  const std::string under = page.gameObject().Path() + "/";
+  for (zx::GameObject* object : found)
+    if (object->Path().rfind(under, 0) == 0) return object;
+  return found.empty() ? nullptr : found.front();
+}
 }  // namespace
 
 ZX_REGISTER(PageTween) {
   c.field("tweeContents", &PageTween::tweeContents);
   c.method("TweenPage", &PageTween::TweenPage);
   c.method("DeTweenPage", &PageTween::DeTweenPage);
-  c.lambda("EnableTweenObj", [](PageTween& page, zx::GameObject* part, float inDelay) {
-    page.StartCoroutine(page.EnableTweenObj(zx::ObjectRef(part), inDelay));
+  c.lambda("EnableTweenObj", [](PageTween& page, std::string path, float inDelay) {
+    zx::GameObject* part = PartAt(page, path);
+    if (!part) zx::Log::Write("PageTween " + page.gameObject().name() + ": no object " + path + " to enable");
+    else page.StartCoroutine(page.EnableTweenObj(zx::ObjectRef(part), inDelay));
   });
   c.lambda("OnTween", [](PageTween& page, int index) {
     if (const TweenComponentDetail* part = RecordAt(page, index)) part->OnTween();

@@ -470,8 +470,9 @@ void BuildMenuScene(zx::World& world) {
   menu.storePage = CreateStorePage(world, canvas, menu);
   CreateDailyReward(world, canvas, *dailyTimerLabel);
   BuildPopUp(world, &canvas);
-  menu.exitGamePage = CreateExitPage(world, canvas, menu);
   menu.loadingPage = CreateLoadingPage(world, canvas);
+  // Over the loading page: the back key may ask to quit while a level loads.
+  menu.exitGamePage = CreateExitPage(world, canvas, menu);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "profile/PrefSetUpManager.h"
 #include "profile/SplashLoader.h"
 #include "scenes/SceneWidgets.h"
+#include "services/JAdsSettings.h"
 #include "services/JAllCalls.h"
 #include "services/JNotification.h"
 
@@ -35,12 +36,14 @@ zx::Image& CreateSplash(zx::World& world) {
   return backdrop;
 }
 
-// The ads object: the facade now; the placement policy, presenter, network
-// wrappers and services join it as further children.
+// The ads object: the facade, toasts and the notification settings now; the
+// placement policy, presenter, network wrappers and services join it as
+// further children.
 zx::GameObject& CreateAdsObjects(zx::World& world) {
   zx::GameObject& adsParent = world.CreateObject("AdsParent");
   world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();
   world.CreateObject("JNotification", &adsParent).AddComponent<JNotification>();
+  world.CreateObject("JAdsSettings", &adsParent).AddComponent<JAdsSettings>();
   return adsParent;
 }
 

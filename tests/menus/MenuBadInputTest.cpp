@@ -1,6 +1,7 @@
 // Stored values the menu cannot use, foreign date texts, and presses in any
 // order and at any moment: the menu keeps working and what it shows agrees
 // with its page state.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -179,6 +180,10 @@ TEST(MenuBadInput, TapsAndBackKeysDuringTheLoadingPageChangeNothingButTheExitPag
   EXPECT_EQ(scene.menu().currentPage, "PlayerSelectionPage");
   EXPECT_FALSE(scene.menu().isInStorePage);
   EXPECT_TRUE(scene.menu().exitGamePage->activeSelf()) << "five back keys leave it shown";
+  // Shown over the loading page, so the player can answer it.
+  EXPECT_THAT(scene.TappableButtons(), ::testing::IsSupersetOf({"ExitYesButton", "ExitNoButton"}));
+  scene.Tap("ExitNoButton");
+  EXPECT_FALSE(scene.menu().exitGamePage->activeSelf());
   scene.Advance(1.5);
   EXPECT_EQ(scene.engine().LoadedSceneName(), "InGame");
   EXPECT_EQ(GameData::GetLevel(), 1);

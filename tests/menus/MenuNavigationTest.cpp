@@ -9,6 +9,7 @@
 #include "platform/core/Records.h"
 #include "platform/core/World.h"
 #include "profile/GameData.h"
+#include "services/JAds.h"
 #include "tests/menus/MenuSceneHarness.h"
 
 namespace {
@@ -260,6 +261,15 @@ TEST_F(MenuNavigationTest, ServiceButtonsReachTheFacade) {
   EXPECT_EQ(zx::Records::Count("ad", "moregames"), 1);
   menuScene_.Press("RateButton");
   EXPECT_EQ(zx::Records::Last("url"), "market://details?id=" + std::string(zx::Application::kIdentifier));
+}
+
+TEST_F(MenuNavigationTest, SettingsPageOpensThePrivacyAndTermsPages) {
+  PressAndSettle("SettingsButton");
+  menuScene_.Press("PrivacyPolicyButton");
+  EXPECT_EQ(zx::Records::Last("url"), JAds::privacyPolicyUrl);
+  menuScene_.Press("TermsOfUseButton");
+  EXPECT_EQ(zx::Records::Last("url"), JAds::termsOfUseUrl);
+  EXPECT_EQ(menu().currentPage, "Settings") << "these buttons are not gated and move no page";
 }
 
 TEST_F(MenuNavigationTest, CoinDisplayShowsTheBalance) {

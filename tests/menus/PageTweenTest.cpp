@@ -92,6 +92,24 @@ TEST_F(PageTweenTest, MovesEaseInCircularlyAfterTheirDelay) {
   EXPECT_NEAR(PartTransform(0).localPosition.x, -1000 + 1000 * covered, 20);
 }
 
+TEST_F(PageTweenTest, MovesAreLocalWhateverIsLocalHolds) {
+  page_->gameObject().transform().localPosition = {100, 50, 0};
+  for (bool isLocal : {false, true}) {
+    TweenComponentDetail part = Slide(TweenDirection::right, 0.2f);
+    part.isLocal = isLocal;
+    AddPart(part);
+  }
+  page_->DeTweenPage();
+  Advance(0.3);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(PartTransform(i).localPosition, zx::Vec3(2048, 0, 0)) << i;
+  page_->TweenPage();
+  Advance(0.3);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(PartTransform(i).localPosition, zx::Vec3::Zero()) << i;
+    EXPECT_EQ(PartTransform(i).position(), zx::Vec3(100, 50, 0)) << "at its parent's origin";
+  }
+}
+
 TEST_F(PageTweenTest, ZeroTimeJumpsOnceTheDelayIsOver) {
   AddPart(Slide(TweenDirection::right, 0, 0, 0.4f));
   page_->DeTweenPage();

@@ -46,12 +46,19 @@ TEST_F(SignInScene, TheFirstRunShowsThePrivacyPageUntilAccepted) {
   });
 }
 
-TEST_F(SignInScene, OnlyTheExactTextTrueSkipsThePrivacyPage) {
-  Expect({
-      {"setpref string IsPrivacyAccept True", "null"},
-      {"load SignInPage", "null"},
-      {"get SignInPage privacyPage", "true"},
-  });
+// Other texts and values of the wrong kind under the key show the privacy page again.
+TEST(SignInSceneStoredAcceptance, OnlyTheExactTextTrueSkipsThePrivacyPage) {
+  const char* const stored[] = {"setpref string IsPrivacyAccept True", "setpref string IsPrivacyAccept \"true \"",
+                                "setpref string IsPrivacyAccept \"\\u0000garbage\"", "setpref int IsPrivacyAccept 1",
+                                "setpref float IsPrivacyAccept 1"};
+  for (const char* line : stored) {
+    zx::Driver driver(MakeEngine);
+    EXPECT_EQ(driver.Execute(line), "null") << line;
+    EXPECT_EQ(driver.Execute("load SignInPage"), "null") << line;
+    EXPECT_EQ(driver.Execute("get SignInPage privacyPage"), "true") << line;
+    EXPECT_EQ(driver.Execute("press AcceptButton"), "null") << line;
+    EXPECT_EQ(driver.Execute("pref IsPrivacyAccept"), "\"true\"") << line << ": accepting writes the text again";
+  }
 }
 
 TEST_F(SignInScene, AGuestGoesToTheMenuBehindTheLoadingIndicator) {

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Records.h"
 #include "platform/core/World.h"
 #include "platform/driver/Driver.h"
 #include "services/JAllCalls.h"
@@ -54,6 +55,29 @@ TEST(JAllCallsFlags, OnlyTheExactTextTrueSetsAFlag) {
       EXPECT_EQ(flag.isSet(), c.set) << flag.key << " = '" << c.text << "'";
     }
   }
+}
+
+TEST(JAllCallsFlags, ValuesOfTheWrongKindAreNotSetAndTheSetterReplacesThem) {
+  for (const Flag& flag : kFlags) {
+    for (bool asFloat : {false, true}) {
+      zx::Engine engine;
+      if (asFloat) zx::Prefs::SetFloat(flag.key, 1.0f);
+      else zx::Prefs::SetInt(flag.key, 1);
+      EXPECT_FALSE(flag.isSet()) << flag.key << (asFloat ? " as a float" : " as an int");
+      flag.set("true");
+      EXPECT_TRUE(flag.isSet()) << flag.key;
+    }
+  }
+}
+
+// A flag stored as a number does not count as rewarded: the share goes ahead.
+TEST(JAllCallsFlags, AShareWithAFlagOfTheWrongKindOpensTheSheet) {
+  zx::Engine engine;
+  auto& facade = engine.world().CreateObject("JAllCalls").AddComponent<JAllCalls>();
+  zx::Prefs::SetInt("IsWhatsAppGroupCreditGet", 1);
+  facade.WhatsAppGroupShareToGetCoins();
+  EXPECT_EQ(facade.freeCreditType, JAllCalls::kWhatsAppGroup);
+  EXPECT_EQ(zx::Records::Count("share", "sheet"), 1);
 }
 
 TEST(JAllCallsFlags, EachSetterWritesOnlyItsOwnKey) {
