@@ -6,8 +6,9 @@
 
 namespace zx {
 
-// The driver over standard input and output: one JSON line per command, the
-// log kept off both streams so that the output stays machine-readable.
+// The driver over standard input and output: one JSON line per command on
+// standard output, which stays machine-readable; the engine's log goes to
+// standard error, each line with its game time.
 class DriveSession {
 public:
   // 1 when any command gave an error, else 0.

@@ -14,7 +14,7 @@ std::unique_ptr<PreferenceStore> EngineSetup::OpenPrefs(const AppOptions& option
 
 EngineOptions EngineSetup::Headless(const AppOptions& options) {
   EngineOptions engine;
-  engine.prefs = OpenPrefs(options);
+  engine.openPrefs = [options] { return OpenPrefs(options); };
   engine.clockStart = options.clock.value_or(LocalClock::SystemNow());
   engine.culture = options.culture;
   // Headless runs repeat exactly unless asked otherwise.
@@ -24,7 +24,7 @@ EngineOptions EngineSetup::Headless(const AppOptions& options) {
 
 EngineOptions EngineSetup::Windowed(const AppOptions& options, std::unique_ptr<Renderer> renderer) {
   EngineOptions engine;
-  engine.prefs = OpenPrefs(options);
+  engine.openPrefs = [options] { return OpenPrefs(options); };
   engine.culture = options.culture;
   // A played game differs from one session to the next, as on the device.
   engine.seed = options.seed ? *options.seed : std::random_device{}();

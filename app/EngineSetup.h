@@ -10,6 +10,8 @@ namespace zx {
 class EngineSetup {
 public:
   // A memory store for --memory-prefs, else the SQLite store at --prefs or its default place.
+  // The options below open it from inside the engine, so that what opening
+  // reports lands in the run's log.
   static std::unique_ptr<PreferenceStore> OpenPrefs(const AppOptions& options);
   // Headless runs: null renderer, a manual local clock from --clock or the system's local now.
   static EngineOptions Headless(const AppOptions& options);

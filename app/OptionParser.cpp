@@ -124,7 +124,8 @@ std::string OptionParser::Usage() {
          "  zentharox run --seconds S [--prefs PATH] [--culture NAME] [--seed N]\n"
          "      Headless from launch for S seconds of 1/60 s frames, printing each scene load and log line.\n"
          "  zentharox drive [--prefs PATH | --memory-prefs] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME]\n"
-         "      Driver commands from standard input; one line of JSON per command on standard output.\n"
+         "      Driver commands from standard input; one line of JSON per command on standard output,\n"
+         "      the log on standard error.\n"
          "      Exits 1 when any command gave an error.\n"
          "  zentharox --help\n"
          "Preferences default to " +

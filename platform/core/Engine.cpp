@@ -13,7 +13,7 @@ Engine* gEngine = nullptr;
 }
 
 Engine::Engine(EngineOptions options)
-    : prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPreferenceStore>()),
+    : prefs_(std::move(options.prefs)),
       clock_(options.clockStart ? LocalClock(*options.clockStart) : LocalClock()),
       culture_(options.culture.empty() ? Culture::FromEnvironment() : Culture(options.culture)),
       random_(options.seed),
@@ -27,6 +27,9 @@ Engine::Engine(EngineOptions options)
   Log::Clear();
   Log::SetEcho(options.echoLog);
   Log::SetClock([] { return Time::timeExact(); });
+  // After the log was reset: the store says at once when its file was damaged or cannot be written.
+  if (options.openPrefs) prefs_ = options.openPrefs();
+  if (!prefs_) prefs_ = std::make_unique<MemoryPreferenceStore>();
   world_ = std::make_unique<World>();
   scheduler_ = std::make_unique<Scheduler>(*world_);
   world_->SetComponentDestroyedHook([this](ComponentId id) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -17,7 +18,11 @@
 namespace zx {
 
 struct EngineOptions {
-  std::unique_ptr<PreferenceStore> prefs;  // memory store when null
+  std::unique_ptr<PreferenceStore> prefs;  // memory store when null (and no openPrefs)
+  // Opens the store once the engine's log runs, so that what opening reports
+  // (a damaged file moved aside, a place that cannot be written) is part of
+  // the run's log. Used instead of `prefs` when set.
+  std::function<std::unique_ptr<PreferenceStore>()> openPrefs;
   std::optional<DateTime> clockStart;      // manual local clock from here; real clock when absent
   std::string culture;                     // empty: from the environment
   std::uint64_t seed = 0;

@@ -383,6 +383,17 @@ std::optional<std::string> WhatBlocksThePath(const std::string& path) {
   return std::nullopt;
 }
 
+// A file of no bytes holds no store, even one just created: SQLite writes the
+// first page as it opens one. Whatever left it so (a tool, a truncation), the
+// player's progress is not there; the store is started afresh in it.
+bool HoldsNothing(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) != 0 || ec) return false;
+  // The writes of a store killed before its first checkpoint live in the WAL.
+  const std::string wal = path + "-wal";
+  return !fs::exists(wal, ec) || fs::file_size(wal, ec) == 0;
+}
+
 void BindValue(sqlite3_stmt* upsert, const PrefValue& value, int& rc) {
   if (const auto* i = std::get_if<std::int32_t>(&value)) {
     rc = sqlite3_bind_int(upsert, 2, kKindInt);
@@ -439,6 +450,7 @@ void SqlitePreferenceStore::OpenFile() {
   if (!parent.empty()) fs::create_directories(parent, ec);
   if (ec) return RunFromReadableValues("cannot create " + parent.string() + ": " + ec.message());
 
+  const bool heldNothing = HoldsNothing(path_);
   LoadedFile file = OpenForWriting(path_);
   if (file.outcome.problem == Problem::kUnreadable) {
     file.db.reset();  // The file must be closed before it can be moved.
@@ -447,6 +459,7 @@ void SqlitePreferenceStore::OpenFile() {
   }
   if (!file.outcome.ok()) return RunFromReadableValues(file.outcome.reason);
   values_ = std::move(file.values);
+  if (heldNothing) Log::Write("Preference store " + path_ + " was an empty file; started a fresh store in it");
   if (file.skippedRows > 0)
     Log::Write("Preference store " + path_ + " ignored " + std::to_string(file.skippedRows) + " unreadable entries");
   if (const std::optional<std::string> error = Adopt(std::move(file.db))) RunFromReadableValues(*error);

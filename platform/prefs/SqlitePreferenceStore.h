@@ -19,8 +19,9 @@ namespace zx {
 // were never committed.
 //
 // Opening never fails: a damaged file is moved aside and a fresh one started;
-// a location that cannot be written leaves the store running from memory
-// (IsPersistent() is false). Each such problem is reported with one log line.
+// an empty file becomes a fresh store; a location that cannot be written leaves
+// the store running from memory (IsPersistent() is false). Each such problem is
+// reported with one log line.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
   static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path);

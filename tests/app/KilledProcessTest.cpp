@@ -82,5 +82,20 @@ TEST(KilledProcess, KeepsTheWritesOfFinishedFramesButNotOfTheFrameInProgress) {
   EXPECT_EQ(next.out, "750\nnull\n");
 }
 
+TEST(KilledProcess, KeepsWhatWasWrittenBeforeFocusWasLost) {
+  ScratchDir dir;
+  const std::string prefs = dir.File("prefs.db");
+  {
+    LiveDriver game(prefs);
+    ASSERT_EQ(game.Send("setpref string Sound Off"), "null");
+    ASSERT_EQ(game.Send("focus lost"), "null");  // the player switched apps; no frame has ended since
+    const int status = game.KillAndReap();
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  }
+  const auto next = ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs}, "pref Sound\n");
+  EXPECT_EQ(next.status, 0) << next.err;
+  EXPECT_EQ(next.out, "\"Off\"\n");
+}
+
 }  // namespace
 }  // namespace zx::apptest

@@ -1,13 +1,20 @@
 // The zentharox executable end to end: its modes, exit statuses and output.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <thread>
+#include <utility>
 
 #include "platform/render/WindowRenderer.h"
 #include "tests/app/ChildProcess.h"
 #include "tests/app/ScratchDir.h"
+#include "tests/platform/render/ScopedEnv.h"
+#include "tests/platform/render/XvfbServer.h"
 
 namespace zx::apptest {
 namespace {
@@ -100,12 +107,17 @@ TEST(ZentharoxCommandLine, HelpPrintsTheUsage) {
 
 TEST(ZentharoxRun, PrintsEveryLineWithItsGameTime) {
   ScratchDir dir;
-  const auto run = Zentharox({"run", "--seconds", "0.5", "--prefs", dir.File("prefs.db")});
+  const auto run = Zentharox({"run", "--seconds", "5", "--prefs", dir.File("prefs.db")});
   EXPECT_EQ(run.status, 0) << run.err;
   const std::regex stamped(R"(\[ *\d+\.\d{3}\] .*)");
   const auto lines = Lines(run.out);
   EXPECT_FALSE(lines.empty());
   for (const auto& line : lines) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+  // The splash waits 4 s from its first frame, which runs at 1/60 s.
+  std::vector<std::string> scenes;
+  for (const auto& line : lines)
+    if (line.find("] scene ") != std::string::npos) scenes.push_back(line);
+  EXPECT_EQ(scenes, (std::vector<std::string>{"[    0.000] scene Start", "[    4.017] scene SignInPage"}));
 }
 
 TEST(ZentharoxPlay, FallsBackToAHeadlessRunWithoutADisplay) {
@@ -122,16 +134,41 @@ TEST(ZentharoxPlay, FallsBackToAHeadlessRunWithoutADisplay) {
   EXPECT_NE(withShot.err.find("no screenshot"), std::string::npos) << withShot.err;
 }
 
-TEST(ZentharoxPlay, WritesTheScreenshotOfTheWindowAfterTheGivenTime) {
-  if (!HasDisplay()) GTEST_SKIP() << "no display to open a window on";
+// Width and height from a PNG's header; 0 x 0 when it is not a PNG.
+std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& path) {
+  std::ifstream png(path, std::ios::binary);
+  unsigned char header[24] = {};
+  png.read(reinterpret_cast<char*>(header), sizeof header);
+  if (!png || std::string(reinterpret_cast<char*>(header) + 1, 3) != "PNG") return {0, 0};
+  const auto word = [&](int at) {
+    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 | std::uint32_t{header[at + 2]} << 8 |
+           std::uint32_t{header[at + 3]};
+  };
+  return {word(16), word(20)};
+}
+
+TEST(ZentharoxPlay, OpensAWindowUnderXvfbAndWritesItsScreenshotAfterTheGivenTime) {
+  // A virtual display of the test's own, so that the window opens on any machine with Xvfb.
+  rendertest::XvfbServer server(1280, 720);
+  if (!server.running() && !HasDisplay()) GTEST_SKIP() << "no display to open a window on: " << server.problem();
+  std::optional<rendertest::ScopedEnv> display, wayland;
+  if (server.running()) {
+    display.emplace("DISPLAY", server.display());
+    wayland.emplace("WAYLAND_DISPLAY", std::nullopt);
+    // Its socket appears a moment before it takes clients.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!HasDisplay() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // Drawn in software: the OpenGL drivers leave allocations that sanitizer builds report at exit.
+  const rendertest::ScopedEnv software("SDL_RENDER_DRIVER", "software");
+
   ScratchDir dir;
   const std::string shot = dir.File("shot.png");
   const auto run = Zentharox({"play", "--prefs", dir.File("prefs.db"), "--screenshot", shot, "--after", "0.5"});
   EXPECT_EQ(run.status, 0) << run.err;
-  std::ifstream png(shot, std::ios::binary);
-  char signature[4] = {};
-  png.read(signature, sizeof signature);
-  EXPECT_EQ(std::string(signature, sizeof signature), "\x89PNG");
+  EXPECT_EQ(run.out, "Screenshot written to " + shot + "\n");
+  EXPECT_EQ(PngSize(shot), std::make_pair(std::uint32_t{1280}, std::uint32_t{720})) << "the window's picture";
 }
 
 }  // namespace

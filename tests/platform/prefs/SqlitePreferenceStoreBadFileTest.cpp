@@ -134,15 +134,18 @@ protected:
   std::string path_ = dir_.File("prefs.db");
 };
 
-TEST_F(SqlitePreferenceStoreBadPathTest, AnEmptyFileIsUsedAsANewStore) {
+TEST_F(SqlitePreferenceStoreBadPathTest, AnEmptyFileIsSaidOnceAndUsedAsANewStore) {
   WriteBytes(path_, "");
   auto store = SqlitePreferenceStore::Open(path_);
   EXPECT_TRUE(store->IsPersistent());
-  EXPECT_TRUE(Log::Entries().empty());
+  ASSERT_EQ(Log::Entries().size(), 1u);
+  EXPECT_EQ(LogLinesContaining("Preference store " + path_ + " was an empty file; started a fresh store in it"), 1);
   store->SetString("name", "Kira");
   ASSERT_TRUE(store->Commit());
   store.reset();
+  Log::Clear();
   EXPECT_EQ(SqlitePreferenceStore::Open(path_)->GetString("name"), "Kira");
+  EXPECT_TRUE(Log::Entries().empty()) << "a store that was filled is not empty any more";
   EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
 }
 
