@@ -1,5 +1,10 @@
 #include "tests/platform/render/XvfbServer.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cstdio>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -42,6 +47,19 @@ std::string XvfbServer::FindProgram() {
   for (std::string dir; std::getline(dirs, dir, ':');)
     if (!dir.empty() && access((dir + "/Xvfb").c_str(), X_OK) == 0) return dir + "/Xvfb";
   return "";
+}
+
+// The socket file appears when the server binds it, a moment before it
+// listens: only a connection that goes through means clients can start.
+bool XvfbServer::AcceptsClients(const std::string& socketPath) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+  const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return connected;
 }
 
 XvfbServer::XvfbServer(int width, int height) : program_(FindProgram()) {
@@ -96,7 +114,7 @@ bool XvfbServer::Start(int number, const std::string& screen) {
     }
     std::error_code ec;
     // The socket alone could be another test's server that won the number.
-    if (std::filesystem::exists(socket, ec) && LockHolder(number) == pid) {
+    if (std::filesystem::exists(socket, ec) && LockHolder(number) == pid && AcceptsClients(socket)) {
       pid_ = pid;
       display_ = display;
       problem_.clear();

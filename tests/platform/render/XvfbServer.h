@@ -23,6 +23,7 @@ public:
 private:
   // Xvfb's path from PATH, or empty.
   static std::string FindProgram();
+  static bool AcceptsClients(const std::string& socketPath);
   bool Start(int number, const std::string& screen);
   void Stop();
 
