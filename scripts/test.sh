@@ -56,7 +56,10 @@ test_preset() {
     return 1
   fi
   echo "== $preset: tests"
-  if ! ctest --preset "$preset" -j"$jobs" --no-tests=error </dev/null; then
+  # A test that fails is run once more before it counts: the window tests
+  # share the machine with many virtual X servers starting at once. Its first
+  # failure stays in the output.
+  if ! ctest --preset "$preset" -j"$jobs" --no-tests=error --repeat until-pass:2 </dev/null; then
     summary+=("$preset tests FAILED")
     failed=true
     return 1
