@@ -34,9 +34,14 @@ public:
   static constexpr float kSetZSpreadDelay = 0.1f;
   static constexpr int kMaxNameDraws = 100;
   static constexpr float kPushSeconds = 0.25f;
-  static constexpr int kLiftOffSteps = 10;
   static constexpr float kCliffProbeDepth = 1.0f;
   static constexpr float kProbeSkin = 0.1f;
+  // How long a probe's answer is trusted while walking on the same way: at
+  // walking speed the look-ahead still covers the ground walked meanwhile.
+  static constexpr float kProbeInterval = 0.1f;
+  // The tag of the boxes that close a wave's area: they stop the hero and a
+  // flying enemy, but an enemy walks through one to reach a hero knocked past it.
+  static constexpr const char* kWaveAreaTag = "WaveArea";
 
   // Raised with the enemy's object when it leaves the fight (its death).
   static inline zx::Event<zx::GameObject*> OnUnitDestroy;
@@ -77,6 +82,7 @@ public:
   bool randomizeValues = true;
   float zSpreadMultiplier = 2;
   float deathRemoveDelay = 1.5f;
+  std::string projectileTemplate;  // what ThrowProjectile throws (ObjectTemplates)
 
   // Kept by the component.
   RANGE range = RANGE::FARRANGE;
@@ -112,6 +118,8 @@ public:
   void Hit(DamageObject d) override;
   // The attack clip's moment of impact.
   void CheckForHit();
+  // A throwing clip's moment of release: the current attack flies off as a Projectile.
+  void ThrowProjectile();
   // The end of an attack, a stagger, a defence or a stand-up.
   void Ready();
   // The health component's "Death" callback; only the first one counts.
@@ -152,12 +160,12 @@ private:
 
   bool TryDefend(const DamageObject& d);
   void TakeHit(const DamageObject& d);
-  void Stagger(const DamageObject& d);
+  void Stagger();
   void StartKnockDown(const DamageObject& d);
   // Drops the parts of a move that lead over a cliff or into a wall.
   zx::Vec3 SafeMove(zx::Vec3 move);
   bool CliffAhead(zx::Vec3 step) const;
-  bool WallAhead(zx::Vec3 step) const;
+  bool WallAhead(zx::Vec3 step, bool walking = false) const;
   float ProbeRadius() const;
 
   zx::Routine KnockDownRoutine(zx::ObjectRef inflictor);
@@ -165,6 +173,15 @@ private:
   zx::Routine PushRoutine(float velocityX);
   zx::Routine DeathRoutine();
 
+  struct Probe {
+    float sign = 0;
+    float checkedAt = -1;
+    bool cliff = false;
+    bool wall = false;
+  };
+  Probe& ProbeFor(zx::Vec3 step);
+
+  Probe probeX_, probeZ_;
   bool reportedEmptyAttacks_ = false;
   int pushSerial_ = 0;
 };

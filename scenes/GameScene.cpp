@@ -1,11 +1,10 @@
-// The "Game" scene, opened by the older menu: a level run by the game
-// manager. Its content is added to the builder below.
+// The "Game" scene, opened by the older menu: the same level as "InGame".
 #include "platform/core/SceneRegistry.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/levels/LevelBuilder.h"
 
 namespace {
 
-void BuildGameScene(zx::World& world) { CreateTitledCanvas(world, "GameCanvas", "Game"); }
+void BuildGameScene(zx::World& world) { LevelBuilder::BuildFromProfile(world, "Game"); }
 
 }  // namespace
 

@@ -1,11 +1,11 @@
-// The "InGame" scene, opened by the menu: a level run by the game manager.
-// Its content is added to the builder below.
+// The "InGame" scene, opened by the menu: the level and hero chosen in the
+// profile, with its waves, props and the fight's screens.
 #include "platform/core/SceneRegistry.h"
-#include "scenes/SceneWidgets.h"
+#include "scenes/levels/LevelBuilder.h"
 
 namespace {
 
-void BuildInGameScene(zx::World& world) { CreateTitledCanvas(world, "InGameCanvas", "In Game"); }
+void BuildInGameScene(zx::World& world) { LevelBuilder::BuildFromProfile(world, "InGame"); }
 
 }  // namespace
 

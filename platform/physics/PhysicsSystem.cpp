@@ -31,6 +31,28 @@ void EraseById(std::vector<T>& list, ComponentId id) {
   std::erase_if(list, [&](const T& e) { return e.id == id; });
 }
 
+// Axis-aligned bounds of a shape, for a cheap first test before the exact one.
+struct Bounds {
+  Vec3 min, max;
+};
+
+Bounds BoundsOf(const CollisionShape& s) {
+  if (s.kind == CollisionShape::Kind::Box) return {s.center - s.halfExtents, s.center + s.halfExtents};
+  const Vec3 r{s.radius, s.radius, s.radius};
+  const Vec3 lo{std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::min(s.a.z, s.b.z)};
+  const Vec3 hi{std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y), std::max(s.a.z, s.b.z)};
+  return {lo - r, hi + r};
+}
+
+// True when the bounds are further apart than the contact slop allows, so
+// the shapes cannot touch: the exact test would say no as well (the bounds
+// are never further apart than the shapes), only slower.
+bool Apart(const Bounds& p, const Bounds& q) {
+  constexpr float margin = 2 * CollisionShape::kContactSlop;
+  return p.min.x > q.max.x + margin || q.min.x > p.max.x + margin || p.min.y > q.max.y + margin ||
+         q.min.y > p.max.y + margin || p.min.z > q.max.z + margin || q.min.z > p.max.z + margin;
+}
+
 bool Usable(const Collider* c) {
   return c && c->isActiveAndEnabled() && !c->gameObject().IsDestroyed();
 }
@@ -97,20 +119,28 @@ std::vector<Collider*> PhysicsSystem::LiveColliders() const {
 std::vector<Collider*> PhysicsSystem::Overlap(const CollisionShape& query, LayerMask mask,
                                               QueryTriggers triggers) const {
   std::vector<Collider*> out;
+  const Bounds bounds = BoundsOf(query);
   for (Collider* c : LiveColliders()) {
     if (!Layers::Contains(mask, c->layer())) continue;
     if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
-    if (c->WorldShape().Overlaps(query)) out.push_back(c);
+    const CollisionShape shape = c->WorldShape();
+    if (!Apart(BoundsOf(shape), bounds) && shape.Overlaps(query)) out.push_back(c);
   }
   return out;
 }
 
 std::optional<RaycastHit> PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                                  QueryTriggers triggers, const GameObject* ignore) const {
+  return RaycastAmong(LiveColliders(), origin, direction, maxDistance, mask, triggers, ignore);
+}
+
+std::optional<RaycastHit> PhysicsSystem::RaycastAmong(const std::vector<Collider*>& candidates, Vec3 origin,
+                                                      Vec3 direction, float maxDistance, LayerMask mask,
+                                                      QueryTriggers triggers, const GameObject* ignore) {
   const Vec3 dir = direction.Normalized();
   if (dir == Vec3::Zero() || maxDistance < 0) return std::nullopt;
   std::optional<RaycastHit> best;
-  for (Collider* c : LiveColliders()) {
+  for (Collider* c : candidates) {
     if (!Layers::Contains(mask, c->layer()) || &c->gameObject() == ignore) continue;
     if (c->isTrigger && triggers == QueryTriggers::Ignore) continue;
     const auto hit = c->WorldShape().Raycast(origin, dir, maxDistance);
@@ -127,6 +157,9 @@ void PhysicsSystem::OnPhysicsStep() {
 
 void PhysicsSystem::MoveBodies() {
   const float dt = Time::fixedDeltaTime();
+  std::vector<Collider*> ground;
+  for (Collider* c : LiveColliders())
+    if (!c->isTrigger && Layers::Contains(groundMask, c->layer())) ground.push_back(c);
   const std::vector<Entry> bodies = bodies_;
   for (const Entry& e : bodies) {
     auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id));
@@ -135,7 +168,7 @@ void PhysicsSystem::MoveBodies() {
       body->onGround_ = false;
       continue;
     }
-    MoveBody(*body, dt);
+    MoveBody(*body, dt, ground);
   }
 }
 
@@ -150,7 +183,7 @@ float PhysicsSystem::FootHeight(const Rigidbody& body) const {
   return lowest ? *lowest : body.transform().position().y;
 }
 
-void PhysicsSystem::MoveBody(Rigidbody& body, float dt) {
+void PhysicsSystem::MoveBody(Rigidbody& body, float dt, const std::vector<Collider*>& ground) {
   if (body.useGravity) body.velocity += gravity * dt;
   Transform& t = body.transform();
   const float footBefore = FootHeight(body);
@@ -160,10 +193,10 @@ void PhysicsSystem::MoveBody(Rigidbody& body, float dt) {
   if (body.velocity.y <= 0) {
     // Looks down over the whole fall of this step, so no floor is skipped.
     const Vec3 probe{position.x, footBefore + kGroundSkin, position.z};
-    const auto ground = Raycast(probe, -Vec3::Up(), kGroundSkin - move.y, groundMask, QueryTriggers::Ignore,
-                                &body.gameObject());
-    if (ground) {
-      position.y += ground->point.y - (footBefore + move.y);
+    const auto floor = RaycastAmong(ground, probe, -Vec3::Up(), kGroundSkin - move.y, groundMask,
+                                    QueryTriggers::Ignore, &body.gameObject());
+    if (floor) {
+      position.y += floor->point.y - (footBefore + move.y);
       body.velocity.y = 0;
       body.onGround_ = true;
     }
@@ -174,11 +207,14 @@ void PhysicsSystem::MoveBody(Rigidbody& body, float dt) {
 std::vector<PhysicsSystem::Contact> PhysicsSystem::CurrentContacts() const {
   const std::vector<Collider*> live = LiveColliders();
   std::vector<CollisionShape> shapes;
+  std::vector<Bounds> bounds;
   std::vector<Rigidbody*> bodies;
   shapes.reserve(live.size());
+  bounds.reserve(live.size());
   bodies.reserve(live.size());
   for (Collider* c : live) {
     shapes.push_back(c->WorldShape());
+    bounds.push_back(BoundsOf(shapes.back()));
     bodies.push_back(c->attachedRigidbody());
   }
   std::vector<Contact> out;
@@ -188,7 +224,7 @@ std::vector<PhysicsSystem::Contact> PhysicsSystem::CurrentContacts() const {
       if (j == i || (live[j]->isTrigger && j < i)) continue;  // two triggers pair once, led by the older
       if (&live[j]->gameObject() == &live[i]->gameObject()) continue;
       if ((!bodies[i] && !bodies[j]) || bodies[i] == bodies[j]) continue;
-      if (shapes[i].Overlaps(shapes[j])) out.push_back({live[i]->serial(), live[j]->serial(), live[i]->id(), live[j]->id()});
+      if (!Apart(bounds[i], bounds[j]) && shapes[i].Overlaps(shapes[j])) out.push_back({live[i]->serial(), live[j]->serial(), live[i]->id(), live[j]->id()});
     }
   }
   return out;  // sorted: the loops run in creation order

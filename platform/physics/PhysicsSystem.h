@@ -90,8 +90,14 @@ private:
   };
 
   std::vector<Collider*> LiveColliders() const;
+  // The nearest hit among `candidates` (in creation order), with the filters of Raycast.
+  static std::optional<RaycastHit> RaycastAmong(const std::vector<Collider*>& candidates, Vec3 origin, Vec3 direction,
+                                                float maxDistance, LayerMask mask, QueryTriggers triggers,
+                                                const GameObject* ignore);
   void MoveBodies();
-  void MoveBody(Rigidbody& body, float dt);
+  // `ground`: the solid colliders of the ground mask. Moving bodies changes no
+  // collider's layer or switch, so one list serves the whole step.
+  void MoveBody(Rigidbody& body, float dt, const std::vector<Collider*>& ground);
   float FootHeight(const Rigidbody& body) const;
   std::vector<Contact> CurrentContacts() const;
   void UpdateContacts();

@@ -1,0 +1,604 @@
+#include "combat/EnemyActions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "combat/CameraEffects.h"
+#include "combat/DamageObjectValue.h"
+#include "combat/EnemyManager.h"
+#include "combat/Facing.h"
+#include "combat/HealthSystem.h"
+#include "combat/HitCheck.h"
+#include "combat/ObjectTemplates.h"
+#include "combat/Projectile.h"
+#include "combat/UnitState.h"
+#include "platform/audio/Sound.h"
+#include "platform/core/ClassDB.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/effects/Effects.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/WorldSprite.h"
+
+namespace {
+constexpr float kDegreesPerRadian = 57.29578f;
+constexpr float kDepthTolerance = 0.1f;
+constexpr float kEffectHeight = 1;
+constexpr float kDeathLift = 0.6f;        // share of KnockdownUpForce a fatal blow lifts the body by
+constexpr int kMaxFlightSteps = 500;      // 10 s of falling: no floor below
+constexpr int kDeathBlinks = 6;
+constexpr float kDeathBlinkSeconds = 0.1f;
+
+float Now() { return zx::Time::time(); }
+float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
+
+std::string Trimmed(std::string text) {
+  const auto notSpace = [](unsigned char c) { return !std::isspace(c); };
+  text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
+  text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
+  return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(Trimmed(line));
+  return lines;
+}
+}  // namespace
+
+EnemyActions::EnemyActions()
+    : NoMovementStates{UNITSTATE::DEATH, UNITSTATE::ATTACK,           UNITSTATE::DEFEND, UNITSTATE::GROUNDHIT,
+                       UNITSTATE::HIT,   UNITSTATE::IDLE,             UNITSTATE::KNOCKDOWNGROUNDED,
+                       UNITSTATE::STANDUP},
+      HitableStates{UNITSTATE::ATTACK, UNITSTATE::DEFEND,  UNITSTATE::HIT,  UNITSTATE::IDLE,
+                    UNITSTATE::KICK,   UNITSTATE::PUNCH,   UNITSTATE::STANDUP, UNITSTATE::WALK,
+                    UNITSTATE::KNOCKDOWNGROUNDED} {}
+
+// ---- Lifecycle -----------------------------------------------------------------
+
+void EnemyActions::Awake() {
+  if (!animator) animator = gameObject().GetComponent<zx::Animator>();
+  if (!rb) rb = gameObject().GetComponent<zx::Rigidbody>();
+  if (!capsule) capsule = gameObject().GetComponent<zx::CapsuleCollider>();
+  // Built here rather than in the constructor: the scene sets canDefendDuringAttack first.
+  defendableStates = {UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND};
+  if (canDefendDuringAttack) defendableStates.push_back(UNITSTATE::ATTACK);
+}
+
+void EnemyActions::Start() {
+  EnemyManager::AddEnemyToList(*this);
+  ZSpread = static_cast<float>(EnemyManager::EnemyCount() - 1);
+  Invoke("SetZSpread", kSetZSpreadDelay);
+  if (randomizeValues) ApplyRandomValues();
+  if (pickARandomName) PickRandomName();
+  if (!target) target = gameObject().world().FindWithTag("Player");
+  EnemyManager::getActiveEnemies();
+  SetHitLayers();
+  ReportMissingParts();
+  if (target) LookAtTarget();
+}
+
+void EnemyActions::FixedUpdate() {
+  zx::Rigidbody* body = rb.get();
+  if (!body) return;
+  isGrounded = body->IsOnGround();
+  if (!updateVelocity) return;
+  body->velocity = fixedVelocity;
+  updateVelocity = false;
+}
+
+void EnemyActions::OnDestroy() { EnemyManager::RemoveEnemyFromList(*this); }
+
+void EnemyActions::ApplyRandomValues() {
+  walkSpeed *= zx::Random::Range(0.8f, 1.2f);
+  walkBackwardSpeed *= zx::Random::Range(0.8f, 1.2f);
+  KnockdownUpForce *= zx::Random::Range(0.8f, 1.2f);
+  attackInterval *= zx::Random::Range(0.7f, 1.5f);
+  KnockdownTimeout *= zx::Random::Range(0.7f, 1.5f);
+  KnockbackForce *= zx::Random::Range(0.7f, 1.5f);
+}
+
+void EnemyActions::PickRandomName() {
+  const std::vector<std::string> names = Trimmed(enemyNamesList).empty() ? std::vector<std::string>{}
+                                                                          : Lines(enemyNamesList);
+  if (names.empty()) {
+    zx::Log::Write("No enemy names list found on " + gameObject().name());
+    return;
+  }
+  for (int draw = 0; draw < kMaxNameDraws; ++draw) {
+    const std::string& name = names[zx::Random::Range(0, static_cast<int>(names.size()))];
+    if (name.empty()) continue;
+    enemyName = name;
+    return;
+  }
+}
+
+void EnemyActions::SetZSpread() {
+  const int count = EnemyManager::EnemyCount();
+  if (count <= 1) {
+    ZSpread = 0;
+    return;
+  }
+  // Index 0..count-1 spread evenly over [-multiplier/2, +multiplier/2].
+  const float middle = static_cast<float>(count - 1) / 2;
+  ZSpread = (ZSpread - middle) / static_cast<float>(count - 1) * zSpreadMultiplier;
+}
+
+void EnemyActions::SetHitLayers() {
+  HitLayerMask = zx::Layers::Mask("Player");
+  if (canHitEnemies) HitLayerMask |= zx::Layers::Mask("Enemy");
+  if (canHitDestroyableObjects) HitLayerMask |= zx::Layers::Mask("DestroyableObject");
+  if (CollisionLayer == 0) CollisionLayer = zx::Layers::Mask("Environment");
+}
+
+void EnemyActions::ReportMissingParts() {
+  const std::string& name = gameObject().name();
+  if (!animator) zx::Log::Write("No enemy animator found inside " + name);
+  if (!Health()) zx::Log::Write("No HealthSystem component found on " + name);
+  if (!rb) zx::Log::Write("No rigidbody component found on " + name);
+}
+
+// ---- Helpers -------------------------------------------------------------------
+
+HealthSystem* EnemyActions::Health() const { return gameObject().GetComponent<HealthSystem>(); }
+zx::Vec3 EnemyActions::Position() const { return transform().position(); }
+
+bool EnemyActions::StateIn(const std::vector<UNITSTATE>& list) const {
+  return std::find(list.begin(), list.end(), enemyState) != list.end();
+}
+
+float EnemyActions::DistanceToTarget() const {
+  const zx::GameObject* hero = target.get();
+  return hero ? zx::Vec3::Distance(hero->transform().position(), Position()) : zx::Physics::kInfinity;
+}
+
+RANGE EnemyActions::RangeOf(float distance) const {
+  if (distance <= attackRangeDistance) return RANGE::ATTACKRANGE;
+  if (distance <= closeRangeDistance) return RANGE::CLOSERANGE;
+  if (distance <= midRangeDistance) return RANGE::MIDRANGE;
+  return RANGE::FARRANGE;
+}
+
+bool EnemyActions::TargetIsAirborne() const {
+  const zx::GameObject* hero = target.get();
+  const UnitState* state = hero ? hero->GetComponent<UnitState>() : nullptr;
+  return state && (state->currentState == UNITSTATE::JUMPING || state->currentState == UNITSTATE::JUMPKICK);
+}
+
+void EnemyActions::SetTrigger(const std::string& trigger) {
+  if (zx::Animator* anim = animator.get()) anim->SetTrigger(trigger);
+}
+
+void EnemyActions::SetMovementSpeed(float speed) {
+  if (zx::Animator* anim = animator.get()) anim->SetFloat("MovementSpeed", speed);
+}
+
+void EnemyActions::Stop() {
+  const zx::Rigidbody* body = rb.get();
+  fixedVelocity = {0, body ? body->velocity.y : 0, 0};
+  updateVelocity = true;
+}
+
+void EnemyActions::FaceDirection(DIRECTION dir) {
+  currentDirection = dir;
+  transform().SetRotation(zx::Quat::Euler(0, Facing::YawOf(dir), 0));
+}
+
+void EnemyActions::FaceTowards(const zx::GameObject& other) { FaceDirection(Facing::Towards(gameObject(), other)); }
+
+void EnemyActions::LookAtTarget() {
+  if (const zx::GameObject* hero = target.get()) currentDirection = Facing::Towards(gameObject(), *hero);
+}
+
+void EnemyActions::TurnBody(float deltaSeconds) {
+  const float wanted = Facing::YawOf(currentDirection);
+  const float yaw = Facing::YawOfRotation(transform().rotation());
+  float difference = std::fmod(wanted - yaw + 540.0f, 360.0f) - 180.0f;
+  if (std::fabs(difference) < 0.5f) return;
+  const float maxStep = rotationSpeed * kDegreesPerRadian * deltaSeconds;
+  difference = zx::Clamp(difference, -maxStep, maxStep);
+  transform().SetRotation(zx::Quat::Euler(0, yaw + difference, 0));
+}
+
+// ---- Movement ------------------------------------------------------------------
+
+float EnemyActions::ProbeRadius() const {
+  const zx::CapsuleCollider* c = capsule.get();
+  return c ? c->WorldShape().radius : 0.35f;
+}
+
+bool EnemyActions::CliffAhead(zx::Vec3 step) const {
+  const zx::Vec3 origin = Position() + step.Normalized() * lookaheadDistance + zx::Vec3::Up() * 0.5f;
+  return !zx::Physics::Raycast(origin, -zx::Vec3::Up(), 0.5f + kCliffProbeDepth, CollisionLayer,
+                               zx::QueryTriggers::Ignore);
+}
+
+bool EnemyActions::WallAhead(zx::Vec3 step, bool walking) const {
+  const float radius = ProbeRadius();
+  const zx::Vec3 centre = Position() + step.Normalized() * lookaheadDistance + zx::Vec3::Up() * (radius + kProbeSkin);
+  if (!walking) return zx::Physics::CheckSphere(centre, radius, CollisionLayer, zx::QueryTriggers::Ignore);
+  for (const zx::Collider* c : zx::Physics::OverlapSphere(centre, radius, CollisionLayer, zx::QueryTriggers::Ignore))
+    if (c->gameObject().tag != kWaveAreaTag) return true;
+  return false;
+}
+
+EnemyActions::Probe& EnemyActions::ProbeFor(zx::Vec3 step) {
+  Probe& probe = step.x != 0 ? probeX_ : probeZ_;
+  const float sign = Sign(step.x != 0 ? step.x : step.z);
+  if (probe.sign == sign && probe.checkedAt >= 0 && Now() - probe.checkedAt < kProbeInterval) return probe;
+  probe.sign = sign;
+  probe.checkedAt = Now();
+  probe.cliff = !ignoreCliffs && CliffAhead(step);
+  probe.wall = !probe.cliff && WallAhead(step, true);
+  return probe;
+}
+
+zx::Vec3 EnemyActions::SafeMove(zx::Vec3 move) {
+  cliffSpotted = wallspotted = false;
+  for (float zx::Vec3::*axis : {&zx::Vec3::x, &zx::Vec3::z}) {
+    if (move.*axis == 0) continue;
+    zx::Vec3 step{};
+    step.*axis = move.*axis;
+    const Probe& probe = ProbeFor(step);
+    cliffSpotted = cliffSpotted || probe.cliff;
+    wallspotted = wallspotted || probe.wall;
+    if (probe.cliff || probe.wall) move.*axis = 0;
+  }
+  return move;
+}
+
+void EnemyActions::Move(zx::Vec3 direction, float speed) {
+  const zx::Rigidbody* body = rb.get();
+  const float vy = body ? body->velocity.y : 0;
+  if (StateIn(NoMovementStates)) {
+    // Standing still, but a fall goes on.
+    fixedVelocity = {0, vy, 0};
+  } else {
+    const zx::Vec3 move = SafeMove({direction.x * speed, 0, direction.z * speed});
+    fixedVelocity = {move.x, vy + zx::Physics::Gravity().y * zx::Time::fixedDeltaTime(), move.z};
+  }
+  updateVelocity = true;
+}
+
+void EnemyActions::WalkTo(float proximity, float margin) {
+  const zx::GameObject* hero = target.get();
+  if (!hero) return;
+  LookAtTarget();
+  enemyState = UNITSTATE::WALK;
+  const zx::Animator* anim = animator.get();
+  if (anim && !anim->IsInState("Idle") && !anim->IsInState("Walk")) {
+    Move({}, 0);
+    return;
+  }
+  const float zOffset = enemyTactic == ENEMYTACTIC::ENGAGE ? zx::Clamp(ZSpread, 0.0f, attackRangeDistance) : ZSpread;
+  const zx::Vec3 aim = hero->transform().position() + zx::Vec3::Forward() * zOffset;
+  const zx::Vec3 here = Position();
+  const float dx = aim.x - here.x;
+  const float dz = aim.z - here.z;
+  // Where to stand along x so that the whole distance, depth offset included, is `proximity`.
+  const float standX = std::sqrt(std::max(0.04f, proximity * proximity - zOffset * zOffset)) * 0.95f;
+  float moveX = 0;
+  float speed = walkSpeed;
+  if (std::fabs(dx) > standX) {
+    moveX = Sign(dx);
+  } else if (margin > 0 && std::fabs(dx) < standX - margin) {
+    moveX = dx != 0 ? -Sign(dx) : -static_cast<float>(DirectionSign(currentDirection));
+    speed = walkBackwardSpeed;
+  }
+  const float moveZ = std::fabs(dz) > kDepthTolerance ? zx::Clamp(dz, -1.0f, 1.0f) : 0.0f;
+  zx::Vec3 direction{moveX, 0, moveZ};
+  if (direction.Length() > 1) direction = direction.Normalized();
+  Move(direction, speed);
+  const float moving = zx::Vec3{fixedVelocity.x, 0, fixedVelocity.z}.Length();
+  SetMovementSpeed(moving);
+}
+
+void EnemyActions::Idle() {
+  if (isDead) return;
+  enemyState = UNITSTATE::IDLE;
+  const zx::Animator* anim = animator.get();
+  if (anim && !anim->IsInState("Idle")) SetTrigger("Idle");
+  SetMovementSpeed(0);
+  Stop();
+}
+
+// ---- Attacking -----------------------------------------------------------------
+
+void EnemyActions::Attack() {
+  if (AttackList.empty()) {
+    if (!reportedEmptyAttacks_) zx::Log::Write("No attacks in the AttackList of " + gameObject().name());
+    reportedEmptyAttacks_ = true;
+    Idle();
+    return;
+  }
+  const int count = static_cast<int>(AttackList.size());
+  const int index = PickRandomAttack ? zx::Random::Range(0, count) : (AttackCounter >= 0 && AttackCounter < count ? AttackCounter : 0);
+  if (!PickRandomAttack) AttackCounter = (index + 1) % count;
+  const DamageObject& chosen = AttackList[index];
+  // An attack with an empty trigger is not performed.
+  if (!chosen.HasTrigger()) {
+    Idle();
+    return;
+  }
+  enemyState = UNITSTATE::ATTACK;
+  Stop();
+  if (const zx::GameObject* hero = target.get()) FaceTowards(*hero);
+  SetTrigger(chosen.animTrigger);
+  lastAttackTime = Now();
+  lastAttack = chosen;
+  lastAttack.inflictor = &gameObject();
+  Invoke("Ready", chosen.duration);
+}
+
+void EnemyActions::CheckForHit() {
+  // A clip that plays on after the enemy was interrupted strikes nothing.
+  if (isDead || enemyState != UNITSTATE::ATTACK) return;
+  const HitCheck::Attack attack{&lastAttack, Position(), DirectionSign(currentDirection), hitZRange, HitLayerMask};
+  HitCheck::Deliver(attack);
+}
+
+void EnemyActions::ThrowProjectile() {
+  if (isDead || enemyState != UNITSTATE::ATTACK || projectileTemplate.empty()) return;
+  const float facing = static_cast<float>(DirectionSign(currentDirection));
+  const zx::Vec3 start = Position() + zx::Vec3::Up() * lastAttack.collHeight + zx::Vec3::Right() * (facing * lastAttack.collDistance);
+  zx::GameObject& thrown = ObjectTemplates::Create(gameObject().world(), projectileTemplate, nullptr, start);
+  Projectile* projectile = thrown.GetComponent<Projectile>();
+  if (!projectile) {
+    zx::Log::Write("No Projectile component found on " + thrown.name());
+    return;
+  }
+  projectile->direction = {facing, 0, 0};
+  projectile->damageObject = lastAttack;
+  projectile->HitLayerMask = HitLayerMask;
+}
+
+void EnemyActions::Ready() {
+  if (isDead) return;
+  enemyState = UNITSTATE::IDLE;
+  const zx::Animator* anim = animator.get();
+  if (anim && !anim->IsInState("Idle") && !anim->IsInState("Walk")) SetTrigger("Idle");
+  SetMovementSpeed(0);
+  Stop();
+}
+
+// ---- Receiving hits ------------------------------------------------------------
+
+void EnemyActions::Hit(DamageObject d) {
+  if (isDead || !StateIn(HitableStates)) return;
+  const bool lying = enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+  if (lying && !d.isGroundAttack) return;
+  CancelInvoke("Ready");
+  StopAllCoroutines();
+  Stop();
+  lastAttackTime = Now();
+  if (TryDefend(d)) return;
+  TakeHit(d);
+  const HealthSystem* health = Health();
+  if (isDead || (health && health->isDead())) return;
+  if (lying && hasKnockDownAnimation) {
+    StartCoroutine(GroundHitRoutine());
+    return;
+  }
+  if (const zx::GameObject* inflictor = d.inflictor.get()) FaceTowards(*inflictor);
+  if (d.knockDown && hasKnockDownAnimation) {
+    zx::Log::Write("KnockDown Sequence");
+    StartKnockDown(d);
+    return;
+  }
+  Stagger();
+}
+
+bool EnemyActions::TryDefend(const DamageObject& d) {
+  if (d.DefenceOverride || !StateIn(defendableStates)) return false;
+  if (zx::Random::Range(0, 100) >= defendChance) return false;
+  enemyState = UNITSTATE::DEFEND;
+  if (const zx::GameObject* inflictor = d.inflictor.get()) FaceTowards(*inflictor);
+  zx::Effects::ShowEffect("DefendEffect", Position() + zx::Vec3::Up() * kEffectHeight);
+  SetTrigger("Defend");
+  zx::Sound::PlayClipAtPoint("DefendHit", Position());
+  Invoke("Ready", hitRecoveryTime);
+  return true;
+}
+
+void EnemyActions::TakeHit(const DamageObject& d) {
+  const zx::Vec3 here = Position();
+  zx::Sound::PlayClipAtPoint(d.hitSFX, here);
+  const zx::GameObject* inflictor = d.inflictor.get();
+  const float height = (inflictor ? inflictor->transform().position().y : here.y) + d.collHeight;
+  zx::Effects::ShowEffect("HitEffect", {here.x, height, here.z});
+  CameraEffects::Shake(CameraEffects::kHitShake);
+  if (d.slowMotionEffect) CameraEffects::SlowMotion(CameraEffects::kHitSlowMotion);
+  if (HealthSystem* health = Health()) health->SubstractHealth(d.damage);
+}
+
+void EnemyActions::Stagger() {
+  SetTrigger("Hit" + std::to_string(zx::Random::Range(1, 3)));
+  enemyState = UNITSTATE::HIT;
+  updateVelocity = false;
+  StartCoroutine(PushRoutine(-KnockbackForce * static_cast<float>(DirectionSign(currentDirection))));
+  if (enemyTactic != ENEMYTACTIC::ENGAGE) EnemyManager::setAgressive(*this);
+  Invoke("Ready", hitRecoveryTime);
+}
+
+// A push fades out by itself, since bodies slide without friction, and
+// stops at walls.
+zx::Routine EnemyActions::PushRoutine(float velocityX) {
+  const int serial = ++pushSerial_;
+  const float start = Now();
+  while (serial == pushSerial_ && Now() - start < kPushSeconds) {
+    const float left = 1 - (Now() - start) / kPushSeconds;
+    const float vx = WallAhead({velocityX, 0, 0}) ? 0 : velocityX * left;
+    if (zx::Rigidbody* body = rb.get()) body->velocity = {vx, body->velocity.y, 0};
+    co_await zx::NextPhysicsStep{};
+  }
+  if (serial != pushSerial_) co_return;
+  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+}
+
+void EnemyActions::StartKnockDown(const DamageObject& d) {
+  updateVelocity = false;
+  StartCoroutine(KnockDownRoutine(d.inflictor));
+}
+
+zx::Routine EnemyActions::KnockDownRoutine(zx::ObjectRef inflictorRef) {
+  enemyState = UNITSTATE::KNOCKDOWN;
+  co_await zx::NextPhysicsStep{};
+  if (const zx::GameObject* inflictor = inflictorRef.get()) FaceTowards(*inflictor);
+  SetTrigger("KnockDown_Up");
+  const float away = KnockbackForce * static_cast<float>(-DirectionSign(currentDirection));
+  bool falling = false;
+  for (int step = 0; step < kMaxFlightSteps; ++step) {
+    zx::Rigidbody* body = rb.get();
+    if (!body) break;
+    if (step == 0) body->velocity.y = KnockdownUpForce;
+    // Flies back until a wall is in the way (over an edge it falls).
+    body->velocity.x = WallAhead({away, 0, 0}) ? 0 : away;
+    body->velocity.z = 0;
+    if (!falling && body->velocity.y < 0) {
+      SetTrigger("KnockDown_Down");
+      falling = true;
+    }
+    co_await zx::NextPhysicsStep{};
+    if (rb && step > 0 && rb->IsOnGround()) break;
+  }
+  SetTrigger("KnockDown_End");
+  CameraEffects::Shake(CameraEffects::kLandingShake);
+  zx::Effects::ShowEffect("LandDust", Position());
+  zx::Sound::PlayClipAtPoint("Drop", Position());
+  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+  enemyState = UNITSTATE::KNOCKDOWNGROUNDED;
+  co_await zx::WaitForSeconds{KnockdownTimeout};
+  SetTrigger("StandUp");
+  enemyState = UNITSTATE::STANDUP;
+  Invoke("Ready", standUpTime);
+}
+
+zx::Routine EnemyActions::GroundHitRoutine() {
+  enemyState = UNITSTATE::GROUNDHIT;
+  zx::Sound::PlayClipAtPoint("EnemyGroundPunchHit", Position());
+  SetTrigger("GroundHit");
+  co_await zx::WaitForSeconds{KnockdownTimeout};
+  if (isDead) co_return;
+  SetTrigger("StandUp");
+  enemyState = UNITSTATE::STANDUP;
+  Invoke("Ready", standUpTime);
+}
+
+// ---- Death ---------------------------------------------------------------------
+
+void EnemyActions::Death() {
+  if (isDead) return;
+  isDead = true;
+  const bool lying = enemyState == UNITSTATE::KNOCKDOWNGROUNDED || enemyState == UNITSTATE::GROUNDHIT;
+  enemyState = UNITSTATE::DEATH;
+  CancelInvoke();
+  StopAllCoroutines();
+  updateVelocity = false;
+  if (zx::Animator* anim = animator.get()) anim->SetBool("Death", true);
+  zx::Sound::PlayClipAtPoint("EnemyDeath", Position());
+  // Out of every hit box from now on; the body still rests on the floor by its origin.
+  if (zx::CapsuleCollider* c = capsule.get()) c->SetEnabled(false);
+  if (!lying && hasKnockDownAnimation)
+    if (zx::Rigidbody* body = rb.get()) {
+      const float away = KnockbackForce * static_cast<float>(-DirectionSign(currentDirection));
+      body->velocity = {WallAhead({away, 0, 0}) ? 0 : away, KnockdownUpForce * kDeathLift, 0};
+    }
+  EnemyManager::RemoveEnemyFromList(*this);
+  OnUnitDestroy.Raise(&gameObject());
+  StartCoroutine(DeathRoutine());
+}
+
+zx::Routine EnemyActions::DeathRoutine() {
+  for (int step = 0; step < kMaxFlightSteps; ++step) {
+    co_await zx::NextPhysicsStep{};
+    zx::Rigidbody* body = rb.get();
+    if (!body || body->IsOnGround()) break;
+    if (WallAhead({body->velocity.x, 0, 0})) body->velocity.x = 0;
+  }
+  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+  co_await zx::WaitForSeconds{deathRemoveDelay};
+  // The body blinks out.
+  const std::vector<zx::WorldSprite*> sprites = gameObject().GetComponentsInChildren<zx::WorldSprite>(true);
+  for (int blink = 0; blink < kDeathBlinks; ++blink) {
+    for (zx::WorldSprite* sprite : sprites) sprite->SetEnabled(blink % 2 == 1);
+    co_await zx::WaitForSeconds{kDeathBlinkSeconds};
+  }
+  gameObject().world().Destroy(gameObject());
+}
+
+ZX_REGISTER(EnemyActions) {
+  c.field("target", &EnemyActions::target);
+  c.field("AttackList", &EnemyActions::AttackList);
+  c.field("PickRandomAttack", &EnemyActions::PickRandomAttack);
+  c.field("hitZRange", &EnemyActions::hitZRange);
+  c.field("defendChance", &EnemyActions::defendChance);
+  c.field("hitRecoveryTime", &EnemyActions::hitRecoveryTime);
+  c.field("standUpTime", &EnemyActions::standUpTime);
+  c.field("canDefendDuringAttack", &EnemyActions::canDefendDuringAttack);
+  c.field("AttackPlayerAirborne", &EnemyActions::AttackPlayerAirborne);
+  c.field("AttackCounter", &EnemyActions::AttackCounter);
+  c.field("canHitEnemies", &EnemyActions::canHitEnemies);
+  c.field("canHitDestroyableObjects", &EnemyActions::canHitDestroyableObjects);
+  c.field("pickARandomName", &EnemyActions::pickARandomName);
+  c.field("enemyNamesList", &EnemyActions::enemyNamesList);
+  c.field("enemyName", &EnemyActions::enemyName);
+  c.field("attackRangeDistance", &EnemyActions::attackRangeDistance);
+  c.field("closeRangeDistance", &EnemyActions::closeRangeDistance);
+  c.field("midRangeDistance", &EnemyActions::midRangeDistance);
+  c.field("farRangeDistance", &EnemyActions::farRangeDistance);
+  c.field("RangeMarging", &EnemyActions::RangeMarging);
+  c.field("walkSpeed", &EnemyActions::walkSpeed);
+  c.field("walkBackwardSpeed", &EnemyActions::walkBackwardSpeed);
+  c.field("sightDistance", &EnemyActions::sightDistance);
+  c.field("attackInterval", &EnemyActions::attackInterval);
+  c.field("rotationSpeed", &EnemyActions::rotationSpeed);
+  c.field("lookaheadDistance", &EnemyActions::lookaheadDistance);
+  c.field("ignoreCliffs", &EnemyActions::ignoreCliffs);
+  c.field("KnockdownTimeout", &EnemyActions::KnockdownTimeout);
+  c.field("KnockdownUpForce", &EnemyActions::KnockdownUpForce);
+  c.field("KnockbackForce", &EnemyActions::KnockbackForce);
+  c.field("HitLayerMask", &EnemyActions::HitLayerMask);
+  c.field("CollisionLayer", &EnemyActions::CollisionLayer);
+  c.field("randomizeValues", &EnemyActions::randomizeValues);
+  c.field("zSpreadMultiplier", &EnemyActions::zSpreadMultiplier);
+  c.field("deathRemoveDelay", &EnemyActions::deathRemoveDelay);
+  c.field("projectileTemplate", &EnemyActions::projectileTemplate);
+  c.field("range", &EnemyActions::range);
+  c.field("enemyTactic", &EnemyActions::enemyTactic);
+  c.field("enemyState", &EnemyActions::enemyState);
+  c.field("currentDirection", &EnemyActions::currentDirection);
+  c.field("targetSpotted", &EnemyActions::targetSpotted);
+  c.field("cliffSpotted", &EnemyActions::cliffSpotted);
+  c.field("wallspotted", &EnemyActions::wallspotted);
+  c.field("isGrounded", &EnemyActions::isGrounded);
+  c.field("isDead", &EnemyActions::isDead);
+  c.field("ZSpread", &EnemyActions::ZSpread);
+  c.field("lastAttack", &EnemyActions::lastAttack);
+  c.field("lastAttackTime", &EnemyActions::lastAttackTime);
+  c.field("hasKnockDownAnimation", &EnemyActions::hasKnockDownAnimation);
+  c.field("fixedVelocity", &EnemyActions::fixedVelocity);
+  c.field("updateVelocity", &EnemyActions::updateVelocity);
+  c.field("animator", &EnemyActions::animator);
+  c.field("NoMovementStates", &EnemyActions::NoMovementStates);
+  c.field("HitableStates", &EnemyActions::HitableStates);
+  c.field("defendableStates", &EnemyActions::defendableStates);
+  c.method("Hit", &EnemyActions::Hit);
+  c.method("CheckForHit", &EnemyActions::CheckForHit);
+  c.method("ThrowProjectile", &EnemyActions::ThrowProjectile);
+  c.method("Ready", &EnemyActions::Ready);
+  c.method("Death", &EnemyActions::Death);
+  c.method("SetZSpread", &EnemyActions::SetZSpread);
+  c.method("Move", &EnemyActions::Move);
+  c.method("WalkTo", &EnemyActions::WalkTo);
+  c.method("Attack", &EnemyActions::Attack);
+  c.method("Idle", &EnemyActions::Idle);
+  c.method("LookAtTarget", &EnemyActions::LookAtTarget);
+  c.method("DistanceToTarget", &EnemyActions::DistanceToTarget);
+}

@@ -1,0 +1,124 @@
+#include "combat/EnemyManager.h"
+
+#include <algorithm>
+
+#include "combat/EnemyAI.h"
+#include "combat/EnemyActions.h"
+#include "combat/EnemyRoster.h"
+#include "combat/EnemyWaveSystem.h"
+#include "platform/core/ClassDB.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+bool Contains(const std::vector<zx::Ref<EnemyActions>>& list, const EnemyActions& enemy) {
+  return std::any_of(list.begin(), list.end(), [&](const zx::Ref<EnemyActions>& r) { return r.get() == &enemy; });
+}
+
+void Erase(std::vector<zx::Ref<EnemyActions>>& list, const EnemyActions& enemy) {
+  std::erase_if(list, [&](const zx::Ref<EnemyActions>& r) { return r.get() == &enemy; });
+}
+}  // namespace
+
+void EnemyManager::Prune() {
+  std::erase_if(enemyList, [](const zx::Ref<EnemyActions>& r) { return !r; });
+}
+
+void EnemyManager::AddEnemyToList(EnemyActions& enemy) {
+  Prune();
+  EnemyRoster::InstallIfNone();
+  if (!Contains(enemyList, enemy)) enemyList.emplace_back(&enemy);
+}
+
+void EnemyManager::RemoveEnemyFromList(EnemyActions& enemy) {
+  const bool listed = Contains(enemyList, enemy);
+  Erase(enemyList, enemy);
+  Erase(activeEnemies, enemy);
+  Erase(enemiesAttackingPlayer, enemy);
+  if (listed) SetEnemyTactics();
+}
+
+const std::vector<zx::Ref<EnemyActions>>& EnemyManager::getActiveEnemies() {
+  Prune();
+  activeEnemies.clear();
+  for (const zx::Ref<EnemyActions>& ref : enemyList) {
+    const EnemyActions* enemy = ref.get();
+    if (enemy->isDead || !enemy->gameObject().activeInHierarchy()) continue;
+    if (enemy->enemyState == UNITSTATE::KNOCKDOWNGROUNDED) continue;
+    activeEnemies.push_back(ref);
+  }
+  return activeEnemies;
+}
+
+void EnemyManager::SetEnemyTactics() {
+  const int maxAttackers = MaxEnemyAttacking();
+  enemiesAttackingPlayer.clear();
+  int index = 0;
+  for (const zx::Ref<EnemyActions>& ref : getActiveEnemies()) {
+    const bool engage = index++ < maxAttackers;
+    ref->enemyTactic = engage ? ENEMYTACTIC::ENGAGE : ENEMYTACTIC::KEEPMEDIUMDISTANCE;
+    if (engage) enemiesAttackingPlayer.push_back(ref);
+  }
+}
+
+void EnemyManager::setAgressive(EnemyActions& enemy) {
+  enemy.enemyTactic = ENEMYTACTIC::ENGAGE;
+  for (const zx::Ref<EnemyActions>& ref : getActiveEnemies()) {
+    if (ref.get() == &enemy) continue;
+    ref->enemyTactic = ENEMYTACTIC::KEEPMEDIUMDISTANCE;
+    Erase(enemiesAttackingPlayer, *ref);
+    break;
+  }
+  if (!Contains(enemiesAttackingPlayer, enemy)) enemiesAttackingPlayer.emplace_back(&enemy);
+}
+
+void EnemyManager::ForceEnemyTactic(ENEMYTACTIC tactic) {
+  for (const zx::Ref<EnemyActions>& ref : getActiveEnemies()) ref->enemyTactic = tactic;
+}
+
+void EnemyManager::SetAllAIs(bool enabled) {
+  Prune();
+  for (const zx::Ref<EnemyActions>& ref : enemyList)
+    if (auto* ai = dynamic_cast<EnemyAI*>(ref.get())) ai->enableAI = enabled;
+}
+
+void EnemyManager::DisableAllEnemyAIs() { SetAllAIs(false); }
+void EnemyManager::EnableAllEnemyAIs() { SetAllAIs(true); }
+void EnemyManager::PlayerHasDied() { DisableAllEnemyAIs(); }
+
+int EnemyManager::MaxEnemyAttacking() {
+  const EnemyWaveSystem* waves = EnemyWaveSystem::instance.get();
+  return waves ? waves->MaxAttackers : kDefaultMaxAttackers;
+}
+
+std::vector<std::string> EnemyManager::ActiveEnemyNames() {
+  Prune();
+  std::vector<std::string> names;
+  for (const zx::Ref<EnemyActions>& ref : enemyList)
+    if (!ref->isDead && ref->gameObject().activeInHierarchy()) names.push_back(ref->gameObject().name());
+  return names;
+}
+
+int EnemyManager::EnemyCount() {
+  Prune();
+  return static_cast<int>(enemyList.size());
+}
+
+void EnemyManager::Clear() {
+  enemyList.clear();
+  activeEnemies.clear();
+  enemiesAttackingPlayer.clear();
+}
+
+ZX_REGISTER(EnemyManager) {
+  c.method("SetEnemyTactics", &EnemyManager::SetEnemyTactics);
+  c.method("setAgressive", +[](EnemyActions* enemy) {
+    if (enemy) EnemyManager::setAgressive(*enemy);
+  });
+  c.method("ForceEnemyTactic", &EnemyManager::ForceEnemyTactic);
+  c.method("DisableAllEnemyAIs", &EnemyManager::DisableAllEnemyAIs);
+  c.method("EnableAllEnemyAIs", &EnemyManager::EnableAllEnemyAIs);
+  c.method("PlayerHasDied", &EnemyManager::PlayerHasDied);
+  c.method("MaxEnemyAttacking", &EnemyManager::MaxEnemyAttacking);
+  c.method("ActiveEnemyNames", &EnemyManager::ActiveEnemyNames);
+  c.method("EnemyCount", &EnemyManager::EnemyCount);
+}

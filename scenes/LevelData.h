@@ -1,0 +1,75 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The content of the game's 30 levels as data. Distances are measured along
+// the street from the hero's start, towards the right of the screen (world
+// x = -distance); depth z runs across the street within +-kStreetHalfDepth.
+struct LevelData {
+  static constexpr int kLevelCount = 30;
+  static constexpr int kLevelsPerMap = 15;
+  static constexpr float kStreetHalfDepth = 3;
+  static constexpr float kHeroStart = 1;        // distance at which the hero stands at the start
+  static constexpr float kStreetBehind = 3;     // street behind the hero's start
+  static constexpr float kStreetBeyond = 4;     // street beyond the last wave's area
+  static constexpr float kAheadOfEntry = 5;     // enemies wait this far ahead of where their area begins
+  static constexpr float kBehindEntry = 2;      // enemies from behind wait this far back
+  static constexpr float kRespawnBeforePit = 2;
+
+  struct EnemyGroup {
+    std::string type;  // an EnemyCatalog name
+    int count = 1;
+  };
+  struct Wave {
+    float areaEnd = 0;  // where the wave's area box closes the street
+    std::vector<EnemyGroup> enemies;
+    int fromBehind = 0;  // how many of them come from behind the hero
+  };
+  struct Pickup {
+    std::string kind;  // "HealthPack", "Pipe" or "Bat"
+    float at = 0;
+    float z = 0;
+  };
+  struct Crate {
+    float at = 0;
+    float z = 0;
+    std::string item;  // template spawned by chance when it breaks ("" for none)
+    int chance = 0;    // percent
+    int hp = 0;        // 0: breaks at the first hit
+  };
+  // A hole in the street with a "Killer" volume under it; the hero respawns
+  // at its "Pos" (or "DPos") point, when it has one.
+  struct Hazard {
+    float at = 0;  // where the hole begins
+    float width = 1.5f;
+    float zFrom = -kStreetHalfDepth;
+    float zTo = 0;
+    std::string respawn;  // "Pos", "DPos" or "" for none
+  };
+  struct Spawn {
+    std::string type;
+    float at = 0;
+    float z = 0;
+  };
+
+  int number = 1;
+  int map = 1;
+  std::vector<Wave> waves;
+  std::vector<Pickup> pickups;
+  std::vector<Crate> crates;
+  std::vector<Hazard> hazards;
+
+  // Level `number` (1 to 30); null for another number.
+  static const LevelData* Get(int number);
+  // `number` brought into 1..30.
+  static int ClampLevel(int number);
+
+  // Where the street ends.
+  float Length() const;
+  // Where wave `wave`'s area begins: the previous area's end, or the street's start.
+  float AreaStart(std::size_t wave) const;
+  int EnemyCount() const;
+  int EnemyCount(std::size_t wave) const;
+  // Where the enemies of wave `wave` stand before it starts, in their order.
+  std::vector<Spawn> Spawns(std::size_t wave) const;
+};

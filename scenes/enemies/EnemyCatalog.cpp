@@ -1,0 +1,133 @@
+#include "scenes/enemies/EnemyCatalog.h"
+
+#include <map>
+
+#include "platform/core/Log.h"
+
+namespace {
+
+EnemyAttack Blow(std::string trigger, int damage, float duration, float impact) {
+  EnemyAttack a;
+  a.trigger = std::move(trigger);
+  a.damage = damage;
+  a.duration = duration;
+  a.impact = impact;
+  return a;
+}
+
+EnemyType Runner() {
+  EnemyType t;
+  t.name = "Runner";
+  t.colour = {0.95f, 0.8f, 0.25f, 1};
+  t.width = 0.7f;
+  t.height = 1.7f;
+  t.maxHp = 8;
+  t.walkSpeed = 2.7f;
+  t.walkBackwardSpeed = 1.6f;
+  t.defendChance = 0;
+  t.attackInterval = 1.0f;
+  t.sightDistance = 12;
+  t.knockdownTimeout = 0.8f;
+  t.midRangeDistance = 2.5f;
+  t.attacks = {Blow("Jab", 1, 0.45f, 0.2f)};
+  return t;
+}
+
+EnemyType Thug() {
+  EnemyType t;
+  t.name = "Thug";
+  t.colour = {0.55f, 0.4f, 0.3f, 1};
+  t.maxHp = 14;
+  t.walkSpeed = 1.6f;
+  t.walkBackwardSpeed = 1.0f;
+  t.defendChance = 10;
+  t.attackInterval = 1.4f;
+  t.attacks = {Blow("Punch1", 2, 0.6f, 0.3f), Blow("Punch2", 2, 0.6f, 0.3f)};
+  return t;
+}
+
+EnemyType Brawler() {
+  EnemyType t;
+  t.name = "Brawler";
+  t.colour = {0.7f, 0.15f, 0.2f, 1};
+  t.width = 0.9f;
+  t.height = 1.9f;
+  t.maxHp = 20;
+  t.defendChance = 30;
+  t.attackInterval = 1.3f;
+  t.midRangeDistance = 3.5f;
+  t.pickRandomAttack = true;
+  t.attackPlayerAirborne = true;
+  t.canDefendDuringAttack = true;
+  t.canHitDestroyableObjects = true;
+  EnemyAttack kick = Blow("KnockKick", 3, 0.8f, 0.45f);
+  kick.knockDown = true;
+  kick.collSize = 1.1f;
+  kick.collDistance = 0.8f;
+  kick.collHeight = 0.9f;
+  kick.hitSFX = "EnemyKickHit";
+  t.attacks = {Blow("Hook", 2, 0.6f, 0.3f), kick};
+  return t;
+}
+
+EnemyType Boss() {
+  EnemyType t;
+  t.name = "Boss";
+  t.colour = {0.35f, 0.2f, 0.55f, 1};
+  t.width = 1.1f;
+  t.height = 2.2f;
+  t.maxHp = 60;
+  t.walkSpeed = 1.7f;
+  t.defendChance = 40;
+  t.attackInterval = 1.1f;
+  t.sightDistance = 14;
+  t.knockdownTimeout = 0.6f;
+  t.midRangeDistance = 4;
+  t.farRangeDistance = 6;
+  t.pickRandomAttack = true;
+  t.attackPlayerAirborne = true;
+  t.canHitDestroyableObjects = true;
+  EnemyAttack heavy = Blow("HeavyPunch", 3, 0.7f, 0.35f);
+  heavy.collHeight = 1.3f;
+  heavy.hitSFX = "EnemyPunchHitHard";
+  EnemyAttack charge = Blow("Charge", 5, 1.0f, 0.5f);
+  charge.knockDown = true;
+  charge.defenceOverride = true;
+  charge.collSize = 1.2f;
+  charge.collDistance = 0.9f;
+  charge.hitSFX = "EnemyPunchHitHard";
+  EnemyAttack bottle = Blow("Throw", 2, 0.8f, 0.4f);
+  bottle.throws = true;
+  bottle.collSize = 0.4f;
+  bottle.hitSFX = "BottleBreak";
+  t.attacks = {heavy, charge, bottle};
+  t.projectile = "Bottle";
+  t.names = "Big Mo\nThe Crusher\nIron Vex\n";
+  return t;
+}
+
+const std::map<std::string, EnemyType>& Types() {
+  static const std::map<std::string, EnemyType> types = [] {
+    std::map<std::string, EnemyType> all;
+    for (EnemyType t : {Runner(), Thug(), Brawler(), Boss()}) all.emplace(t.name, std::move(t));
+    return all;
+  }();
+  return types;
+}
+
+}  // namespace
+
+const EnemyType& EnemyCatalog::Get(const std::string& name) {
+  const auto it = Types().find(name);
+  if (it != Types().end()) return it->second;
+  zx::Log::Write("No enemy type " + name + "; a Thug fights instead");
+  return Types().at("Thug");
+}
+
+bool EnemyCatalog::Has(const std::string& name) { return Types().count(name) > 0; }
+
+std::vector<std::string> EnemyCatalog::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, type] : Types()) names.push_back(name);
+  return names;
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "scenes/enemies/EnemyAttack.h"
+
+// Everything that makes one kind of enemy differ from another.
+struct EnemyType {
+  std::string name;
+  zx::Color colour;
+  float width = 0.8f;
+  float height = 1.8f;
+  int maxHp = 14;
+  float walkSpeed = 1.95f;
+  float walkBackwardSpeed = 1.2f;
+  int defendChance = 0;
+  float attackInterval = 1.2f;
+  float hitRecoveryTime = 0.4f;
+  float knockdownTimeout = 1;
+  float sightDistance = 10;
+  float midRangeDistance = 3;
+  float farRangeDistance = 4.5f;
+  bool pickRandomAttack = false;
+  bool attackPlayerAirborne = false;
+  bool canDefendDuringAttack = false;
+  bool canHitDestroyableObjects = false;
+  bool hasKnockDownAnimation = true;
+  std::vector<EnemyAttack> attacks;
+  std::string names;       // one per line; a random one is picked when not empty
+  std::string projectile;  // template thrown by a throwing attack
+};
