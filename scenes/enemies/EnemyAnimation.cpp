@@ -1,20 +1,17 @@
 #include "scenes/enemies/EnemyAnimation.h"
 
+#include "scenes/WalkCycle.h"
+
 #include <map>
 #include <string>
 
 namespace {
 using Kind = zx::AnimatorCondition::Kind;
 
-constexpr float kMovingSpeed = 0.1f;
 constexpr float kStandUpClip = 1.1f;
 
 void AddLocomotion(zx::AnimatorController& c) {
-  c.defaultState = "Idle";
-  c.AddState("Idle", 1, true);
-  c.AddState("Walk", 0.6f, true);
-  c.AddTransition({"Idle", "Walk", {{Kind::FloatGreater, "MovementSpeed", kMovingSpeed}}});
-  c.AddTransition({"Walk", "Idle", {{Kind::FloatLess, "MovementSpeed", kMovingSpeed}}});
+  AddWalkCycle(c);
   c.OnTrigger("Idle", "Idle");
 }
 

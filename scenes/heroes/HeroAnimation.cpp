@@ -1,5 +1,7 @@
 #include "scenes/heroes/HeroAnimation.h"
 
+#include "scenes/WalkCycle.h"
+
 #include <string>
 #include <vector>
 
@@ -7,16 +9,11 @@ namespace {
 using zx::AnimatorCondition;
 using Kind = zx::AnimatorCondition::Kind;
 
-constexpr float kMovingSpeed = 0.1f;
 constexpr float kWeaponSwing = 0.5f;
 constexpr float kWeaponImpact = 0.25f;
 
 void AddLocomotion(zx::AnimatorController& c) {
-  c.defaultState = "Idle";
-  c.AddState("Idle", 1, true);
-  c.AddState("Walk", 0.6f, true);
-  c.AddTransition({"Idle", "Walk", {{Kind::FloatGreater, "MovementSpeed", kMovingSpeed}}});
-  c.AddTransition({"Walk", "Idle", {{Kind::FloatLess, "MovementSpeed", kMovingSpeed}}});
+  AddWalkCycle(c);
   c.AddState("Defend", 1, true);
   c.OnBool("Defend", true, "Defend", "Idle");
   c.OnBool("Defend", true, "Defend", "Walk");
