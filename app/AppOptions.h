@@ -20,6 +20,7 @@ struct AppOptions {
   double seconds = 0;             // run: how long
   std::optional<std::string> screenshot;
   double screenshotAfter = 0;
+  std::optional<std::string> scene;  // play: opened right after the first scene
 };
 
 }  // namespace zx

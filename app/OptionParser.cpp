@@ -20,7 +20,7 @@ struct ModeOptions {
 
 const std::map<std::string, ModeOptions>& Modes() {
   static const std::map<std::string, ModeOptions> modes = {
-      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after"}}},
+      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene"}}},
       {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed"}}},
       {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture"}}},
   };
@@ -52,6 +52,8 @@ bool ApplyValue(const std::string& option, const std::string& value, AppOptions&
     out.culture = value;
   } else if (option == "--screenshot") {
     out.screenshot = value;
+  } else if (option == "--scene") {
+    out.scene = value;
   } else if (option == "--seed") {
     out.seed = ParseSeed(value);
     if (!out.seed) error = "--seed needs a whole number from 0, got \"" + value + "\"";
@@ -118,9 +120,10 @@ std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& ar
 
 std::string OptionParser::Usage() {
   return "usage:\n"
-         "  zentharox play [--prefs PATH] [--culture NAME] [--seed N] [--screenshot FILE.png --after SECONDS]\n"
-         "      The game in a window, in real time. With --screenshot, writes the picture after that many\n"
-         "      seconds and exits. Where there is no display, runs headless instead.\n"
+         "  zentharox play [--prefs PATH] [--culture NAME] [--seed N] [--scene NAME] [--screenshot FILE.png --after SECONDS]\n"
+         "      The game in a window, in real time. With --scene, opens that scene right after the first one\n"
+         "      (for example InGame: the level and hero in the prefs). With --screenshot, writes the picture\n"
+         "      after that many seconds and exits. Where there is no display, runs headless instead.\n"
          "  zentharox run --seconds S [--prefs PATH] [--culture NAME] [--seed N]\n"
          "      Headless from launch for S seconds of 1/60 s frames, printing each scene load and log line.\n"
          "  zentharox drive [--prefs PATH | --memory-prefs] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME]\n"

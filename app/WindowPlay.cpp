@@ -27,6 +27,7 @@ int WindowPlay::Run(const AppOptions& options, std::ostream& out, std::ostream& 
   Engine engine(EngineSetup::Windowed(options, std::move(window)));
   DesktopUrlOpener::Install();  // only a played window opens addresses on the desktop
   engine.Launch();
+  if (options.scene) engine.LoadScene(*options.scene);
   PlayFrames(engine, options);
   int status = 0;
   if (options.screenshot) {

@@ -83,6 +83,15 @@ void PlayerMovement::FixedUpdate() {
     body->velocity = fixedVelocity;
     updateVelocity = false;
   }
+  if (body) StopAtWalls(*body);
+}
+
+// Knock-downs and pushes set the body's speed without asking the walk, and the
+// physics does not stop a body at a wall, so each ground axis heading into a
+// wall is cut here.
+void PlayerMovement::StopAtWalls(zx::Rigidbody& body) const {
+  if (std::fabs(body.velocity.x) > kStillDirection && WallAhead({body.velocity.x, 0, 0})) body.velocity.x = 0;
+  if (std::fabs(body.velocity.z) > kStillDirection && WallAhead({0, 0, body.velocity.z})) body.velocity.z = 0;
 }
 
 bool PlayerMovement::CheckGrounded() const {
@@ -106,8 +115,8 @@ bool PlayerMovement::WallAhead(zx::Vec3 worldDirection) const {
 // The side view shows a band of world x; the hero is in view while a box of
 // its radius, `frustrumDistance` ahead of it, still reaches into that band.
 // Without a view in the scene there is no edge to stop at.
-bool PlayerMovement::InCameraView() const {
-  const zx::WorldView* view = zx::WorldProjection::FindView(gameObject().world());
+bool PlayerMovement::InCameraView() {
+  const zx::WorldView* view = CameraView();
   if (!view) return true;
   const zx::WorldProjection projection(view, zx::Screen::width(), zx::Screen::height());
   const zx::CapsuleCollider* c = capsule.get();
@@ -117,6 +126,13 @@ bool PlayerMovement::InCameraView() const {
   const float leftEdge = projection.ScreenX(aheadX + radius);
   const float rightEdge = projection.ScreenX(aheadX - radius);
   return rightEdge >= 0 && leftEdge <= static_cast<float>(zx::Screen::width());
+}
+
+const zx::WorldView* PlayerMovement::CameraView() {
+  const zx::WorldView* view = cameraView_.get();
+  if (view && view->enabled()) return view;
+  cameraView_ = zx::WorldProjection::FindView(gameObject().world());
+  return cameraView_.get();
 }
 
 // ---- Movement ------------------------------------------------------------------

@@ -16,6 +16,9 @@
 #include "platform/physics/Rigidbody.h"
 
 class UnitState;
+namespace zx {
+class WorldView;
+}
 
 // Moves the hero over the level plane from the input manager's direction,
 // keeps it inside the camera's view and out of walls, and performs the jump.
@@ -78,7 +81,9 @@ private:
   void SetState(UNITSTATE state);
   bool CheckGrounded() const;
   bool WallAhead(zx::Vec3 worldDirection) const;
-  bool InCameraView() const;
+  void StopAtWalls(zx::Rigidbody& body) const;
+  bool InCameraView();
+  const zx::WorldView* CameraView();
   void MoveOnGround(zx::Vec3 dir);
   void MoveInAir(zx::Vec3 dir);
   void LookToDir(DIRECTION dir);
@@ -86,6 +91,8 @@ private:
   zx::Routine JumpRoutine();
   void Land();
 
+  // Found once: a search walks every object of the scene.
+  zx::Ref<const zx::WorldView> cameraView_;
   ScopedSubscription<zx::Vec3> inputSubscription_;
   ScopedSubscription<INPUTACTION> actionSubscription_;
 };
