@@ -80,7 +80,9 @@ XvfbServer::~XvfbServer() { Stop(); }
 
 bool XvfbServer::Start(int number, const std::string& screen) {
   const std::string display = ":" + std::to_string(number);
-  std::vector<std::string> args{"Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"};
+  // -noreset: by default the server resets when its last client leaves, and
+  // refuses connections meanwhile; a test that opens SDL twice would lose.
+  std::vector<std::string> args{"Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
