@@ -5,15 +5,8 @@
 #include "platform/core/World.h"
 
 zx::Component* GameManagerLink::Instance() {
-  const zx::ClassInfo* info = zx::ClassDB::Get().Find(className);
-  if (!info) return nullptr;
-  if (info->instance)
-    if (zx::Component* instance = info->instance()) return instance;
   const zx::World* world = zx::World::Current();
-  if (!world) return nullptr;
-  for (zx::Component* c : world->ComponentsOfClass(className, false))
-    if (c->isActiveAndEnabled()) return c;
-  return nullptr;
+  return world ? world->FindInstance(className) : nullptr;
 }
 
 bool GameManagerLink::Call(const std::string& method, std::span<const zx::Value> args) {

@@ -2,10 +2,11 @@
 
 #include "platform/core/ClassDB.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 
 zx::Component* NamedInstance::Find(const std::string& className) {
-  const zx::ClassInfo* info = zx::ClassDB::Get().Find(className);
-  return info && info->instance ? info->instance() : nullptr;
+  const zx::World* world = zx::World::Current();
+  return world ? world->FindInstance(className) : nullptr;
 }
 
 bool NamedInstance::Call(const std::string& className, const std::string& method, std::span<const zx::Value> args) {

@@ -6,7 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Value.h"
 
-// Reaches the live static instance of a class by its registered name. The
+// Reaches the live instance of a class by its registered name (World::FindInstance). The
 // services use it for the parts of the game they must not depend on (menus,
 // level flow, pages) and for services that a build may not contain: a class
 // that is not registered, or has no live instance, is simply absent.
@@ -14,7 +14,7 @@ class NamedInstance {
 public:
   NamedInstance() = delete;
 
-  // The class's live instance, or null.
+  // The class's live instance (its static instance, else its live component), or null.
   static zx::Component* Find(const std::string& className);
   // Calls `method` by name on the instance. False when the instance is
   // absent; an instance without that operation, or a call whose arguments

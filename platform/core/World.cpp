@@ -364,4 +364,14 @@ std::vector<Component*> World::ComponentsOfClass(const std::string& className, b
   return out;
 }
 
+Component* World::FindInstance(const std::string& className) const {
+  const ClassInfo* info = ClassDB::Get().Find(className);
+  if (!info) return nullptr;
+  if (info->instance)
+    if (Component* instance = info->instance()) return instance;
+  for (Component* c : ComponentsOfClass(className, false))
+    if (c->isActiveAndEnabled()) return c;
+  return nullptr;
+}
+
 }  // namespace zx

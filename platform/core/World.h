@@ -55,6 +55,10 @@ public:
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   // Live components registered under `className` (or derived), in scene order.
   std::vector<Component*> ComponentsOfClass(const std::string& className, bool includeInactive = true) const;
+  // The live instance of a registered class: its static instance when it
+  // keeps one and that is set, else its first live component in scene order;
+  // null when neither exists (how code reaches classes it must not depend on).
+  Component* FindInstance(const std::string& className) const;
   // Every object in scene order (depth first, roots in creation order).
   std::vector<GameObject*> AllObjects(bool includeInactive = true) const;
   const std::vector<GameObject*>& roots() const { return roots_; }
