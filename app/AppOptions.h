@@ -21,6 +21,8 @@ struct AppOptions {
   std::optional<std::string> screenshot;
   double screenshotAfter = 0;
   std::optional<std::string> scene;  // play: opened right after the first scene
+  bool developmentMode = false;      // --dev: the game's development shortcuts
+  std::optional<std::string> script;  // play: driver commands run in the window before it plays on
 };
 
 }  // namespace zx

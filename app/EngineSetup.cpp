@@ -19,6 +19,7 @@ EngineOptions EngineSetup::Headless(const AppOptions& options) {
   engine.culture = options.culture;
   // Headless runs repeat exactly unless asked otherwise.
   engine.seed = options.seed.value_or(0);
+  engine.developmentMode = options.developmentMode;
   return engine;
 }
 
@@ -29,6 +30,7 @@ EngineOptions EngineSetup::Windowed(const AppOptions& options, std::unique_ptr<R
   // A played game differs from one session to the next, as on the device.
   engine.seed = options.seed ? *options.seed : std::random_device{}();
   engine.echoLog = true;
+  engine.developmentMode = options.developmentMode;
   engine.renderer = std::move(renderer);
   return engine;
 }

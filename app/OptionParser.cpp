@@ -20,9 +20,9 @@ struct ModeOptions {
 
 const std::map<std::string, ModeOptions>& Modes() {
   static const std::map<std::string, ModeOptions> modes = {
-      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene"}}},
-      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed"}}},
-      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture"}}},
+      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene", "--dev", "--script"}}},
+      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev"}}},
+      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev"}}},
   };
   return modes;
 }
@@ -54,6 +54,8 @@ bool ApplyValue(const std::string& option, const std::string& value, AppOptions&
     out.screenshot = value;
   } else if (option == "--scene") {
     out.scene = value;
+  } else if (option == "--script") {
+    out.script = value;
   } else if (option == "--seed") {
     out.seed = ParseSeed(value);
     if (!out.seed) error = "--seed needs a whole number from 0, got \"" + value + "\"";
@@ -104,6 +106,10 @@ std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& ar
       options.memoryPrefs = true;
       continue;
     }
+    if (option == "--dev") {
+      options.developmentMode = true;
+      continue;
+    }
     if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
       error = option + " needs a value";
       return std::nullopt;
@@ -121,15 +127,19 @@ std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& ar
 std::string OptionParser::Usage() {
   return "usage:\n"
          "  zentharox play [--prefs PATH] [--culture NAME] [--seed N] [--scene NAME] [--screenshot FILE.png --after SECONDS]\n"
+         "                 [--script FILE] [--dev]\n"
          "      The game in a window, in real time. With --scene, opens that scene right after the first one\n"
          "      (for example InGame: the level and hero in the prefs). With --screenshot, writes the picture\n"
-         "      after that many seconds and exits. Where there is no display, runs headless instead.\n"
-         "  zentharox run --seconds S [--prefs PATH] [--culture NAME] [--seed N]\n"
+         "      after that many seconds and exits. With --script, first runs the file's driver commands\n"
+         "      (as drive reads them; replies on standard output) in the window, then plays on.\n"
+         "      Where there is no display, runs headless instead.\n"
+         "  zentharox run --seconds S [--prefs PATH] [--culture NAME] [--seed N] [--dev]\n"
          "      Headless from launch for S seconds of 1/60 s frames, printing each scene load and log line.\n"
-         "  zentharox drive [--prefs PATH | --memory-prefs] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME]\n"
+         "  zentharox drive [--prefs PATH | --memory-prefs] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME] [--dev]\n"
          "      Driver commands from standard input; one line of JSON per command on standard output,\n"
          "      the log on standard error.\n"
          "      Exits 1 when any command gave an error.\n"
+         "  --dev runs with the development shortcuts (a rewarded video counts as watched where the game allows it).\n"
          "  zentharox --help\n"
          "Preferences default to " +
          SqlitePreferenceStore::DefaultPath() + "; the clock of run and drive starts at the local now.\n";

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "app/EngineSetup.h"
 #include "app/HeadlessRun.h"
+#include "combat/TouchCommands.h"
+#include "platform/driver/Driver.h"
 #include "platform/core/Engine.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/sdk/DesktopUrlOpener.h"
@@ -24,10 +28,15 @@ int WindowPlay::Run(const AppOptions& options, std::ostream& out, std::ostream& 
   std::unique_ptr<Renderer> window = CreateWindowRenderer(1280, 720, "Zentharox", error);
   if (!window) return RunHeadless(options, "no window could be opened (" + error + ")", out, err);
 
-  Engine engine(EngineSetup::Windowed(options, std::move(window)));
+  // The driver owns the engine, so that a script can drive the window before it plays on.
+  Driver driver([&options, &window] { return std::make_unique<Engine>(EngineSetup::Windowed(options, std::move(window))); });
+  AddTouchCommands(driver);
+  if (!driver.engine()) return 1;
+  Engine& engine = *driver.engine();
   DesktopUrlOpener::Install();  // only a played window opens addresses on the desktop
   engine.Launch();
   if (options.scene) engine.LoadScene(*options.scene);
+  if (options.script && !RunScript(driver, *options.script, out, err)) return 2;
   PlayFrames(engine, options);
   int status = 0;
   if (options.screenshot) {
@@ -40,6 +49,19 @@ int WindowPlay::Run(const AppOptions& options, std::ostream& out, std::ostream& 
   }
   engine.Quit();
   return status;
+}
+
+bool WindowPlay::RunScript(Driver& driver, const std::string& path, std::ostream& out, std::ostream& err) {
+  std::ifstream script(path);
+  if (!script) {
+    err << "zentharox: the script " << path << " could not be read\n";
+    return false;
+  }
+  for (std::string line; std::getline(script, line);) {
+    const std::string reply = driver.Execute(line);
+    if (!reply.empty()) out << reply << '\n';
+  }
+  return true;
 }
 
 int WindowPlay::RunHeadless(const AppOptions& options, const std::string& reason, std::ostream& out,

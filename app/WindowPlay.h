@@ -1,10 +1,12 @@
 #pragma once
 #include <ostream>
+#include <string>
 
 #include "app/AppOptions.h"
 
 namespace zx {
 
+class Driver;
 class Engine;
 
 // The game in a window, paced to real time with the real local clock. Where
@@ -20,6 +22,8 @@ public:
 
 private:
   static int RunHeadless(const AppOptions& options, const std::string& reason, std::ostream& out, std::ostream& err);
+  // Runs each line of the file as a driver command, printing the replies; false when it cannot be read.
+  static bool RunScript(Driver& driver, const std::string& path, std::ostream& out, std::ostream& err);
   // Frames until the game quits or, with a screenshot asked for, its time has come.
   static void PlayFrames(Engine& engine, const AppOptions& options);
 };

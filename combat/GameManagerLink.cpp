@@ -17,3 +17,13 @@ bool GameManagerLink::Call(const std::string& method, std::span<const zx::Value>
   if (!error.empty()) zx::Log::Write(className + "." + method + " failed: " + error);
   return false;
 }
+
+bool GameManagerLink::Set(const std::string& field, const zx::Value& value) {
+  zx::Component* manager = Instance();
+  if (!manager) return false;
+  const zx::FieldInfo* info = zx::ClassDB::Get().FindField(zx::ClassDB::Get().NameOf(typeid(*manager)), field);
+  std::string error = info && info->set ? "" : "no writable field";
+  if (error.empty() && info->set(manager, value, error)) return true;
+  zx::Log::Write(className + "." + field + " not set: " + error);
+  return false;
+}

@@ -17,4 +17,6 @@ public:
   static bool Exists() { return Instance() != nullptr; }
   // True when the game manager exists and ran `method`.
   static bool Call(const std::string& method, std::span<const zx::Value> args = {});
+  // True when the game manager exists and took `value` into its registered `field`.
+  static bool Set(const std::string& field, const zx::Value& value);
 };

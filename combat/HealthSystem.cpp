@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "combat/GameManagerLink.h"
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -10,6 +11,7 @@
 
 namespace {
 constexpr const char* kHazardMark = "Killer";
+constexpr const char* kHeroTag = "Player";
 }  // namespace
 
 void HealthSystem::SubstractHealth(int damage) {
@@ -46,6 +48,8 @@ void HealthSystem::RecordRespawnPoint(const zx::GameObject& hazard) {
   if (!point) return;
   lastRespawnPoint = point->transform().position();
   hasRespawnPoint = true;
+  // Only the hero is revived: an enemy that falls leaves the hero's point alone.
+  if (gameObject().tag == kHeroTag) GameManagerLink::Set("reSpawnPoint", zx::Value(point->id()));
 }
 
 ZX_REGISTER(HealthSystem) {

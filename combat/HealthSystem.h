@@ -15,8 +15,9 @@ class HealthSystem : public zx::Component {
 public:
   // Raised with CurrentHp / MaxHp and the unit's object.
   static inline zx::Event<float, zx::GameObject*> onHealthChange;
-  // Where the revive puts the hero back after a hazard, until the level flow
-  // keeps it: the "Pos" (else "DPos") child of the last hazard entered.
+  // Where the revive puts the hero back after a hazard: the "Pos" (else
+  // "DPos") child of the last hazard entered. The object itself goes to the
+  // game manager's `reSpawnPoint`, when there is one; these keep its position.
   static inline zx::Vec3 lastRespawnPoint{};
   static inline bool hasRespawnPoint = false;
 

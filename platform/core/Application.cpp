@@ -11,6 +11,11 @@ std::function<void(const std::string&)>& Opener() {
 }
 }  // namespace
 
+bool Application::isEditor() {
+  const Engine* e = Engine::Current();
+  return e && e->developmentMode();
+}
+
 void Application::Quit() {
   if (Engine* e = Engine::Current()) e->Quit();
 }

@@ -14,6 +14,9 @@ public:
   static std::string identifier() { return kIdentifier; }
   static std::string version() { return kVersion; }
   static std::string platform() { return kPlatform; }
+  // True when the running engine was started in development mode (`--dev`),
+  // standing for "runs inside its development editor".
+  static bool isEditor();
   static void Quit();
   // Records the address and hands it to the opener (the desktop's, in a window).
   static void OpenURL(const std::string& url);

@@ -19,7 +19,8 @@ Engine::Engine(EngineOptions options)
       random_(options.seed),
       renderer_(options.renderer ? std::move(options.renderer) : std::make_unique<NullRenderer>()),
       screenWidth_(options.screenWidth),
-      screenHeight_(options.screenHeight) {
+      screenHeight_(options.screenHeight),
+      developmentMode_(options.developmentMode) {
   gEngine = this;
   Time::Reset();
   Input::Reset();

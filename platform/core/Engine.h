@@ -27,6 +27,9 @@ struct EngineOptions {
   std::string culture;                     // empty: from the environment
   std::uint64_t seed = 0;
   bool echoLog = false;
+  // The game runs inside its development tools (`--dev`): a few flows take
+  // their development shortcuts (Application::isEditor).
+  bool developmentMode = false;
   int screenWidth = 1280;
   int screenHeight = 720;
   std::unique_ptr<Renderer> renderer;  // null renderer when null
@@ -75,6 +78,7 @@ public:
   Renderer& renderer() { return *renderer_; }
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
+  bool developmentMode() const { return developmentMode_; }
   void SetScreenSize(int w, int h) { screenWidth_ = w, screenHeight_ = h; }
 
   template <class T>
@@ -108,6 +112,7 @@ private:
   std::optional<std::string> pendingScene_;
   std::string loadedScene_;
   int screenWidth_, screenHeight_;
+  bool developmentMode_ = false;
   bool focus_ = true;
   bool quit_ = false;
 };

@@ -5,6 +5,7 @@
 #include "combat/EnemyActions.h"
 #include "combat/EnemyWaveSystem.h"
 #include "combat/UIManager.h"
+#include "level/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/effects/CameraShake.h"
@@ -18,6 +19,7 @@
 #include "scenes/heroes/FightInterface.h"
 #include "scenes/heroes/HeroCatalog.h"
 #include "scenes/heroes/HeroFactory.h"
+#include "scenes/levels/LevelPages.h"
 #include "scenes/levels/LevelScreens.h"
 #include "scenes/levels/PropFactory.h"
 #include "scenes/levels/StreetBuilder.h"
@@ -73,11 +75,14 @@ zx::GameObject& BuildCamera(zx::World& world, zx::GameObject& hero) {
   return camera;
 }
 
+// A level number without content is brought into range and written back, so
+// that scoring, coins and unlocks count the level that is played.
 int ValidLevel(int level, const std::string& sceneName) {
   if (LevelData::Get(level)) return level;
   const int valid = LevelData::ClampLevel(level);
   zx::Log::Write(sceneName + ": no level " + std::to_string(level) + "; level " + std::to_string(valid) +
                  " starts instead");
+  GameData::SetLevel(valid);
   return valid;
 }
 
@@ -112,6 +117,12 @@ LevelBuilder::Built LevelBuilder::Build(zx::World& world, const LevelData& level
   waveSystem.activateSlowMotionOnLastHit = true;
   waveSystem.handPointer = screens.handPointer;
   built.waves = &waveSystem;
+
+  GameManager& gm = LevelPages::Build(world, level.number, HeroCatalog::Get(heroNumber));
+  // One slot per level number (slot 0 holds none); only the level played is built.
+  gm.levels.resize(LevelData::kLevelCount + 1);
+  gm.levels[static_cast<std::size_t>(level.number)] = root;
+  built.gameManager = &gm;
   return built;
 }
 

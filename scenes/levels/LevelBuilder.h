@@ -4,10 +4,12 @@
 #include "scenes/LevelData.h"
 
 class EnemyWaveSystem;
+class GameManager;
 
 // Builds a whole level scene: its street, the hero, the enemies of every
 // wave (waiting inactive), the wave areas, pickups and crates, the wave
-// system, the camera with its effects, and the fight's screens.
+// system, the camera with its effects, the fight's screens, and the game
+// manager with its pages (LevelPages).
 class LevelBuilder {
 public:
   struct Built {
@@ -15,9 +17,11 @@ public:
     zx::GameObject* hero = nullptr;
     zx::GameObject* camera = nullptr;
     EnemyWaveSystem* waves = nullptr;
+    GameManager* gameManager = nullptr;
   };
   static Built Build(zx::World& world, const LevelData& level, int heroNumber);
   // The level and hero in the profile ("Level", "CurrentPlayerNo"), each
-  // brought to a valid number (logged) when it is not one.
+  // brought to a valid number (logged) when it is not one; a level brought
+  // into range is written back to "Level".
   static Built BuildFromProfile(zx::World& world, const std::string& sceneName);
 };
