@@ -219,7 +219,8 @@ TEST_F(MenuNavigationTest, PlayWritesTheChoiceAndLoadsTheLevelAfterTheLoadingPag
   EXPECT_TRUE(MenuSceneHarness::IsHidden(*menu().currencyPanel));
   menuScene_.Advance(0.2);
   EXPECT_EQ(menuScene_.engine().LoadedSceneName(), "InGame");
-  EXPECT_EQ(zx::Records::Count("ad", "banner hide"), 1);
+  // The menu hides its banner before the load, and the level again on its first frame.
+  EXPECT_EQ(zx::Records::Count("ad", "banner hide"), 2);
 }
 
 TEST_F(MenuNavigationTest, PressesUnderTheLoadingPageAreNotTakenButTheBackKeyStillWorks) {

@@ -9,6 +9,7 @@
 #include "combat/HealthSystem.h"
 #include "combat/PlayerMovement.h"
 #include "combat/UIManager.h"
+#include "level/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -113,6 +114,7 @@ TEST_F(InGameSceneTest, HasTheFightsScreensCameraAndWaveCounter) {
 
 TEST_F(InGameSceneTest, FallingIntoAHoleKillsTheHeroAndRemembersWhereToPutItBack) {
   HealthSystem::hasRespawnPoint = false;
+  zx::Prefs::SetInt("HelpShowed", 1);
   Load(6);  // a hole at 31 to 32.5 on the near side, with its "Pos"
   zx::GameObject* hero = world().FindWithTag("Player");
   hero->transform().SetPosition({-31.7f, 0.2f, -2});
@@ -123,7 +125,13 @@ TEST_F(InGameSceneTest, FallingIntoAHoleKillsTheHeroAndRemembersWhereToPutItBack
   EXPECT_NEAR(HealthSystem::lastRespawnPoint.x, -(31 - LevelData::kRespawnBeforePit), 0.01f);
   EXPECT_GT(HealthSystem::lastRespawnPoint.z, -0.5f) << "on the street beside the hole";
   engine.Advance(4);
-  EXPECT_TRUE(UIManager::instance->IsShown("GameOver"));
+  // The level flow keeps the point and offers the revive instead of the fight's game-over screen.
+  const GameManager* gm = GameManager::instance.get();
+  ASSERT_NE(gm, nullptr);
+  ASSERT_NE(gm->reSpawnPoint.get(), nullptr);
+  EXPECT_EQ(gm->reSpawnPoint->name(), "Pos");
+  EXPECT_EQ(gm->currentPage(), "SaveMe");
+  EXPECT_FALSE(UIManager::instance->IsShown("GameOver"));
   HealthSystem::hasRespawnPoint = false;
 }
 

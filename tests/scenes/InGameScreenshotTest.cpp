@@ -28,7 +28,8 @@ TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
   const auto setup = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs, "--culture", "en-US"},
                                        "setpref int FirstTime 1\n"
                                        "setpref int Level 1\n"
-                                       "setpref int CurrentPlayerNo 1\n");
+                                       "setpref int CurrentPlayerNo 1\n"
+                                       "setpref int HelpShowed 1\n");
   ASSERT_EQ(setup.status, 0) << setup.err;
 
   testsupport::ScopedEnv display("DISPLAY", xvfb.display());

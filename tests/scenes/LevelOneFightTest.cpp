@@ -23,6 +23,7 @@ protected:
 TEST_F(LevelOneFightTest, AScriptedFightClearsBothWavesAndEndsTheLevelOnce) {
   ASSERT_EQ(Run("setpref int Level 1"), "null");
   ASSERT_EQ(Run("setpref int CurrentPlayerNo 1"), "null");
+  ASSERT_EQ(Run("setpref int HelpShowed 1"), "null");  // a player who has seen the help page
   ASSERT_EQ(Run("load InGame"), "null");
   EXPECT_EQ(Run("get EnemyWaveSystem waveCount"), "2");
   LevelBot bot([this](const std::string& line) { return Run(line); });
@@ -31,7 +32,8 @@ TEST_F(LevelOneFightTest, AScriptedFightClearsBothWavesAndEndsTheLevelOnce) {
   std::printf("cleared in %.1f s, hero hp %s\n", bot.elapsed(), Run("get #Player:HealthSystem CurrentHp").c_str());
   EXPECT_EQ(Run("get EnemyWaveSystem currentWave"), "2");
   Run("advance 3");
-  EXPECT_NE(Run("call UIManager ShownScreens").find("LevelComplete"), std::string::npos);
+  EXPECT_EQ(Run("get GameManager currentPage"), "\"LevelComplete\"");
+  EXPECT_EQ(Run("call UIManager ShownScreens"), "[]") << "the fight's screens make way";
   EXPECT_EQ(Run("count log \"Level complete\""), "1");
   Run("advance 3");
   EXPECT_EQ(Run("count log \"Level complete\""), "1");
