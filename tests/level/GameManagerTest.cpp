@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/HealthSystem.h"
@@ -110,6 +111,26 @@ INSTANTIATE_TEST_SUITE_P(Stored, BestScore,
                                            BestCase{"Equal", 600, 600}, BestCase{"Higher", 900, 900},
                                            BestCase{"Negative", -50, 600}),
                          [](const ::testing::TestParamInfo<BestCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WriteLogLevelFlowFixture, AnEqualScoreIsWrittenAgainALowerOneIsNot) {
+  for (const auto& [stored, writes] : {std::pair{600, 1}, std::pair{601, 0}}) {
+    zx::Prefs::SetInt("BestScoreOf2", stored);
+    written.clear();
+    LoadLevel(2);
+    gm().startTime = zx::Time::timeExact() - 10;  // scores 600
+    CompleteLevel();
+    EXPECT_EQ(Writes("BestScoreOf2"), writes) << stored;
+  }
+}
+
+TEST_F(WriteLogLevelFlowFixture, ReplayingACompletedLevelWritesNoLevelFlag) {
+  zx::Prefs::SetString("IsLevelUnlock7", "true");
+  written.clear();
+  LoadLevel(6);
+  CompleteLevel();
+  EXPECT_EQ(Writes("IsLevelUnlock7"), 0);
+  EXPECT_EQ(Writes("IsMode2Unlock"), 1);
+}
 
 // ---- Unlocks, coins, achievements -----------------------------------------------
 

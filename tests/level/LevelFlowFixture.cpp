@@ -11,14 +11,16 @@
 
 namespace leveltest {
 namespace {
-zx::EngineOptions Options(bool developmentMode) {
+zx::EngineOptions Options(bool developmentMode, std::unique_ptr<zx::PreferenceStore> store) {
   zx::EngineOptions options = zx::testsupport::QuietOptions(3);
   options.developmentMode = developmentMode;
+  options.prefs = std::move(store);
   return options;
 }
 }  // namespace
 
-LevelFlowFixture::LevelFlowFixture(bool developmentMode) : engine(Options(developmentMode)) {
+LevelFlowFixture::LevelFlowFixture(bool developmentMode, std::unique_ptr<zx::PreferenceStore> store)
+    : engine(Options(developmentMode, std::move(store))) {
   engine.Launch();
   engine.Advance(4.5);  // past the splash, which opens the sign-in page
   zx::Prefs::SetInt("HelpShowed", 1);
