@@ -130,7 +130,8 @@ void BuildLevelComplete(Pages& p) {
   Rect(p.world, bottom, "Bar", 0, -230, kW, 150, kHeaderStrip);
   PageButton(p, bottom, "CompleteHomeButton", "MENU", -380, -230, kQuiet, "OnHomeAtCom", 220);
   zx::Button& freeCoins = PageButton(p, bottom, "FreeCoinsButton", "+500 COINS", 0, -230, kGood, "OnFreeCoins", 300);
-  ButtonLabel(p.world, freeCoins, "Hint", "watch a video", 18, -28, kMuted);
+  Caption(freeCoins).transform().localPosition.y = 9;
+  ButtonLabel(p.world, freeCoins, "Hint", "watch a video", 18, -22, kMuted);
   freeCoins.gameObject().transform().localScale = {0, 0, 0};
   zx::Button& next = PageButton(p, bottom, "NextButton", "NEXT", 380, -230, kPrimary, "OnNextAtCom", 220);
   next.gameObject().transform().localScale = {0, 0, 0};
@@ -170,7 +171,9 @@ void BuildSaveMe(Pages& p) {
   Rect(p.world, page, "Frame", 0, 0, 700, 500, kPanel);
   Title(p, page, "KNOCKED OUT!", 190);
   Label(p.world, page, "Hint", "Watch a video to get back up with full health", 28, 0, 110, kBody);
-  PageButton(p, page, "ReviveButton", "REVIVE", 0, 10, kGood, "OnContinueSaveMe", 340);
+  zx::Button& revive = PageButton(p, page, "ReviveButton", "REVIVE", 0, 10, kGood, "OnContinueSaveMe", 340);
+  Caption(revive).transform().localPosition.y = 9;
+  ButtonLabel(p.world, revive, "Hint", "watch a video", 18, -22, kMuted);
   zx::Text& countdown = Label(p.world, page, "Countdown", "", 30, 0, -100, kMuted);
   auto& timer = countdown.gameObject().AddComponent<PageCountdown>();
   timer.label = &countdown;
