@@ -147,6 +147,7 @@ LevelRun PlayLevel(int level) {
   Engine engine(QuietOptions());
   Prefs::SetInt("Level", level);
   Prefs::SetInt("CurrentPlayerNo", 1);
+  Prefs::SetInt("HelpShowed", 1);  // a returning player: no help page stops the clock
   engine.LoadScene("InGame");
   engine.Frame();
   LevelPlayer player;
