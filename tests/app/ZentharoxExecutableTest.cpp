@@ -86,6 +86,9 @@ TEST(ZentharoxCommandLine, BadCommandLinesPrintTheUsageAndExit2) {
       {"play", "--screenshot", "shot.png"},
       {"play", "--after", "2"},
       {"play", "--clock", "2026-12-23T21:30:00"},
+      {"play", "--script"},
+      {"run", "--seconds", "1", "--script", "steps.txt"},
+      {"drive", "--dev", "yes"},
   };
   for (const auto& args : cases) {
     std::string joined;
