@@ -543,5 +543,25 @@ TEST_F(LevelFlowFixture, ALevelWithoutContentIsPlayedAsTheNearestOneAndCountedAs
   EXPECT_EQ(Coins(), coins + 7500);
 }
 
+TEST_F(LevelFlowFixture, PrefsOfTheWrongKindReadAsAbsent) {
+  zx::Prefs::SetString("BestScoreOf1", "lots");
+  zx::Prefs::SetString("PickUpCount", "once");
+  zx::Prefs::SetInt("IsRatedTheGame", 1);
+  LoadLevel(3);
+  zx::Prefs::SetString("Level", "three");  // read as level 1 from here on
+  const int coins = Coins();
+  gm().PickUpItemMessage();
+  gm().PickUpItemMessage();
+  EXPECT_EQ(Count("toast", "Press Punch Button To Pickup The Item"), 1);
+  gm().startTime = zx::Time::timeExact() - 5;
+  CompleteLevel();
+  EXPECT_EQ(Coins(), coins + 250);
+  EXPECT_EQ(GameData::GetBestScore(1), 300);
+  gm().OnNextAtCom();
+  Advance(0.6);
+  gm().AnimateCoins();
+  EXPECT_EQ(gm().currentPage(), GameManager::kLoadingPage) << "level 1 asks for no rating";
+}
+
 }  // namespace
 }  // namespace leveltest
