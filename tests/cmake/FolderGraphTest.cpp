@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/ChildProcess.h"
-#include "tests/app/ScratchDir.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using zx::apptest::ChildProcess;
+using zx::testsupport::ChildProcess;
 
 const std::string kCmakeDir = std::string(ZX_SOURCE_DIR) + "/cmake";
 
@@ -52,7 +52,7 @@ protected:
     return ChildProcess::Run(ZX_CMAKE_COMMAND, {"-P", file}, "");
   }
 
-  zx::apptest::ScratchDir scratch_;
+  zx::testsupport::TempDir scratch_;
 };
 
 TEST_F(FolderGraphTest, IncludesFromItselfDeclaredFoldersAndOtherPathsPass) {

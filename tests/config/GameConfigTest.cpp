@@ -6,7 +6,7 @@
 #include "platform/core/Application.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(GameConfig, LayerNamesAndNumbersRoundTrip) {
 
 TEST(GameConfig, BodiesStandOnTheEnvironment) {
   EXPECT_EQ(zx::Layers::GroundLayers(), zx::Layers::Mask("Environment"));
-  zx::Engine engine(zx::coretest::QuietOptions());
+  zx::Engine engine(zx::testsupport::QuietOptions());
   EXPECT_EQ(zx::Physics::GroundMask(), zx::Layers::Mask("Environment"));
 }
 

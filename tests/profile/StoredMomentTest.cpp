@@ -7,12 +7,12 @@
 #include "platform/core/LocalTime.h"
 #include "platform/core/Prefs.h"
 #include "platform/time/Culture.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace {
 
 TEST(StoredMoment, ReadsTheCurrentCultureIsoAndOtherCultures) {
-  zx::Engine engine(zx::coretest::QuietOptions());
+  zx::Engine engine(zx::testsupport::QuietOptions());
   const zx::DateTime moment = zx::DateTime::FromCivil(2026, 12, 23, 21, 30, 0);
   EXPECT_EQ(StoredMoment::Parse(zx::LocalTime::ToCultureText(moment)), moment);
   EXPECT_EQ(StoredMoment::Parse("2026-12-23T21:30:00"), moment);
@@ -25,7 +25,7 @@ TEST(StoredMoment, ReadsTheCurrentCultureIsoAndOtherCultures) {
 }
 
 TEST(StoredMoment, WriteThenReadGivesTheMomentBack) {
-  zx::Engine engine(zx::coretest::QuietOptions());
+  zx::Engine engine(zx::testsupport::QuietOptions());
   const zx::DateTime moment = zx::DateTime::FromCivil(2027, 1, 2, 3, 4, 5);
   StoredMoment::Write("NextGift", moment);
   EXPECT_EQ(zx::Prefs::GetString("NextGift"), zx::LocalTime::ToCultureText(moment));

@@ -36,7 +36,7 @@ TEST(PhysicsLayers, UnknownNamesAreLoggedAndLeftOut) {
 }
 
 TEST(PhysicsLayers, DefineRefusesBadNumbersEmptyNamesAndTakenOnes) {
-  Engine engine(coretest::QuietOptions());
+  Engine engine(testsupport::QuietOptions());
   const int player = Layers::NameToLayer("Player");
   ASSERT_GE(player, 0);
   const int free = 31;
