@@ -21,7 +21,7 @@
 #include "popups/PopUpManager.h"
 #include "profile/GameData.h"
 #include "services/JAllCalls.h"
-#include "services/NamedInstance.h"
+#include "platform/core/NamedInstance.h"
 
 namespace {
 constexpr const char* kHelpShowedKey = "HelpShowed";
@@ -333,7 +333,7 @@ void GameManager::ShowRate() {
   if (leaving_) return;
   const bool rated = zx::Prefs::GetString(kRatedKey) == "true";
   // The remote ads data may turn the prompt off; without it the prompt follows the other two rules.
-  const auto showRate = NamedInstance::Field(kAdsData, "showRate");
+  const auto showRate = zx::NamedInstance::Field(kAdsData, "showRate");
   const bool remoteAllows = !showRate || !showRate->Is<bool>() || showRate->As<bool>();
   if (!rated && remoteAllows && LevelResults::IsRateLevel(Level())) {
     HideAll();
