@@ -41,7 +41,7 @@ void AddLooks(zx::World& world, zx::GameObject& enemy, const EnemyType& type) {
 }
 
 void Configure(EnemyAI& ai, const EnemyType& type) {
-  for (const EnemyAttack& attack : type.attacks) ai.AttackList.push_back(attack.Record());
+  for (const UnitAttack& attack : type.attacks) ai.AttackList.push_back(attack.Record());
   ai.walkSpeed = type.walkSpeed;
   ai.walkBackwardSpeed = type.walkBackwardSpeed;
   ai.defendChance = type.defendChance;

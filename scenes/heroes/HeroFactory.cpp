@@ -47,8 +47,8 @@ void AddLooks(zx::World& world, zx::GameObject& hero, const HeroProfile& profile
 
 void ConfigureCombat(PlayerCombat& combat, const HeroProfile& profile, zx::GameObject& weaponBone) {
   combat.weaponBone = &weaponBone;
-  for (const HeroAttack& punch : profile.punches) combat.PunchCombo.push_back(punch.Record());
-  for (const HeroAttack& kick : profile.kicks) combat.KickCombo.push_back(kick.Record());
+  for (const UnitAttack& punch : profile.punches) combat.PunchCombo.push_back(punch.Record());
+  for (const UnitAttack& kick : profile.kicks) combat.KickCombo.push_back(kick.Record());
   combat.JumpKickData = profile.jumpKick.Record();
   combat.GroundPunchData = profile.groundPunch.Record(true);
   combat.GroundKickData = profile.groundKick.Record(true);
