@@ -429,8 +429,8 @@ zx::Routine EnemyActions::GroundHitRoutine() {
   SetTrigger("GroundHit");
   co_await zx::WaitForSeconds{KnockdownTimeout};
   if (isDead) co_return;
+  // It gets up still in GROUNDHIT, which no blow reaches, until "Ready".
   SetTrigger("StandUp");
-  enemyState = UNITSTATE::STANDUP;
   Invoke("Ready", standUpTime);
 }
 

@@ -84,8 +84,21 @@ TEST_F(EnemyHitTest, LyingOnTheGroundOnlyAGroundAttackHurts) {
   EXPECT_EQ(zx::Records::Count("sound", "EnemyGroundPunchHit"), 1);
   enemy.Hit(GroundBlow());
   EXPECT_EQ(Hp(), lying - 3) << "one ground blow per fall";
-  ASSERT_TRUE(RunUntil(enemy, UNITSTATE::STANDUP, enemy.KnockdownTimeout + 0.1));
-  EXPECT_TRUE(RunUntil(enemy, UNITSTATE::IDLE, enemy.standUpTime + 0.1));
+}
+
+TEST_F(EnemyHitTest, AfterAGroundHitItGetsUpOutOfReachUntilReady) {
+  LayDown();
+  enemy.Hit(GroundBlow());
+  const int hurt = Hp();
+  Seconds(enemy.KnockdownTimeout + 0.1);
+  EXPECT_TRUE(enemy.animator->IsInState("StandUp")) << "getting up";
+  EXPECT_EQ(enemy.enemyState, UNITSTATE::GROUNDHIT) << "not STANDUP, which blows reach";
+  enemy.Hit(Blow(attacker, 3));
+  enemy.Hit(GroundBlow());
+  EXPECT_EQ(Hp(), hurt);
+  ASSERT_TRUE(RunUntil(enemy, UNITSTATE::IDLE, enemy.standUpTime + 0.1));
+  enemy.Hit(Blow(attacker, 3));
+  EXPECT_EQ(Hp(), hurt - 3) << "ready again, so hittable";
 }
 
 TEST_F(EnemyHitTest, InTheAirNothingLands) {
