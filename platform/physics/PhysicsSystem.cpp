@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeBounds.h"
 
 namespace zx {
 namespace {
@@ -37,18 +39,9 @@ void EraseById(std::vector<T>& list, ComponentId id) {
 // The list a layer number is kept in, or none for a number that no mask holds.
 int ListOf(int layer) { return Layers::Bit(layer) != 0 ? layer : -1; }
 
-// Axis-aligned bounds of a shape, for a cheap first test before the exact one.
-struct Bounds {
-  Vec3 min, max;
-};
+using Bounds = ShapeBounds;
 
-Bounds BoundsOf(const CollisionShape& s) {
-  if (s.kind == CollisionShape::Kind::Box) return {s.center - s.halfExtents, s.center + s.halfExtents};
-  const Vec3 r{s.radius, s.radius, s.radius};
-  const Vec3 lo{std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::min(s.a.z, s.b.z)};
-  const Vec3 hi{std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y), std::max(s.a.z, s.b.z)};
-  return {lo - r, hi + r};
-}
+Bounds BoundsOf(const CollisionShape& s) { return ShapeBounds::Of(s); }
 
 // True when the bounds are further apart than the contact slop allows, so
 // the shapes cannot touch: the exact test would say no as well (the bounds
@@ -92,14 +85,6 @@ std::optional<CollisionShape::RayHit> RayAgainst(const CollisionShape& shape, co
   return shape.Raycast(origin, dir, maxDistance);
 }
 
-// True when a rigidbody on the collider's object or an ancestor could carry
-// it along while bodies move; shapes of the others hold for the whole move.
-bool MayBeCarried(const Collider& c) {
-  for (const GameObject* o = &c.gameObject(); o; o = o->parent())
-    if (o->GetComponent<Rigidbody>()) return true;
-  return false;
-}
-
 bool Usable(const Collider* c) {
   return c && c->isActiveAndEnabled() && !c->gameObject().IsDestroyed();
 }
@@ -119,27 +104,45 @@ void Tell(GameObject& object, Collider& other, bool entered) {
 }
 }  // namespace
 
-// The solid colliders of the ground mask for one step of moving bodies, with
-// the shapes of those that no body carries worked out once for all bodies.
-struct PhysicsSystem::Ground {
+// Moving a body changes only its own object's transform, and no collider's
+// layer, switch or life, so the lists below hold for the whole step; only the
+// shapes of colliders that a moving body carries must be read again per ray.
+struct PhysicsSystem::MoveContext {
   struct Piece {
     Collider* collider;
-    std::optional<CollisionShape> shape;  // none: worked out for each ray
+    bool carried;  // on a body's object or below one: shape read per ray
+    CollisionShape shape{};
     Bounds bounds{};
   };
-  std::vector<Piece> pieces;  // by creation order
+  bool scan = false;  // shapes worked out afresh and feet found as a scan does
+  std::vector<Piece> ground;  // the solid colliders of the ground mask, by creation order
+  // The usable colliders on each body's object, by creation order.
+  std::unordered_map<const GameObject*, std::vector<const Collider*>> feet;
 
-  // As RaycastAmong straight down over these colliders.
+  // True when a vertical line through `p` passes beside the bounds. For a box
+  // that is the exact test's own first check, on the same numbers.
+  static bool Beside(const Bounds& b, Vec3 p) {
+    return p.x < b.min.x || p.x > b.max.x || p.z < b.min.z || p.z > b.max.z;
+  }
+
+  // As RaycastAmong straight down over the ground colliders.
   std::optional<RaycastHit> Down(Vec3 origin, float maxDistance, const GameObject* ignore) const {
     const Vec3 down = -Vec3::Up();
     if (maxDistance < 0) return std::nullopt;
     std::optional<RaycastHit> best;
-    for (const Piece& p : pieces) {
-      if (&p.collider->gameObject() == ignore) continue;
-      const auto hit = p.shape ? RayAgainst(*p.shape, p.bounds, origin, down, maxDistance)
-                               : p.collider->WorldShape().Raycast(origin, down, maxDistance);
-      if (hit && (!best || hit->distance < best->distance))
-        best = RaycastHit{p.collider, hit->point, hit->normal, hit->distance};
+    for (const Piece& p : ground) {
+      Collider* c = p.collider;
+      if (&c->gameObject() == ignore) continue;
+      std::optional<CollisionShape::RayHit> hit;
+      if (scan) {
+        hit = c->WorldShape().Raycast(origin, down, maxDistance);
+      } else if (p.carried) {
+        const Collider::PlacedShape& placed = c->CurrentShape();
+        hit = RayAgainst(placed.shape, placed.bounds, origin, down, maxDistance);
+      } else if (p.shape.kind != CollisionShape::Kind::Box || !Beside(p.bounds, origin)) {
+        hit = RayAgainst(p.shape, p.bounds, origin, down, maxDistance);
+      }
+      if (hit && (!best || hit->distance < best->distance)) best = RaycastHit{c, hit->point, hit->normal, hit->distance};
     }
     return best;
   }
@@ -275,8 +278,8 @@ std::vector<Collider*> PhysicsSystem::OverlapByLayer(const CollisionShape& query
     for (const Entry& e : byLayer_[layer]) {
       const Collider* c = e.collider;
       if (!Usable(c) || (c->isTrigger && triggers == QueryTriggers::Ignore)) continue;
-      const CollisionShape shape = c->WorldShape();
-      if (!Apart(BoundsOf(shape), bounds) && shape.Overlaps(query)) found.push_back(&e);
+      const Collider::PlacedShape& placed = c->CurrentShape();
+      if (!Apart(placed.bounds, bounds) && placed.shape.Overlaps(query)) found.push_back(&e);
     }
     if (found.size() > before) ++lists;
   }
@@ -322,8 +325,8 @@ std::optional<RaycastHit> PhysicsSystem::RaycastByLayer(Vec3 origin, Vec3 direct
     for (const Entry& e : byLayer_[layer]) {
       Collider* c = e.collider;
       if (!Usable(c) || &c->gameObject() == ignore || (c->isTrigger && triggers == QueryTriggers::Ignore)) continue;
-      const CollisionShape shape = c->WorldShape();
-      const auto hit = RayAgainst(shape, BoundsOf(shape), origin, dir, maxDistance);
+      const Collider::PlacedShape& placed = c->CurrentShape();
+      const auto hit = RayAgainst(placed.shape, placed.bounds, origin, dir, maxDistance);
       // Ties go to the older collider, as in a scan in creation order.
       if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && e.serial < bestSerial))) {
         best = RaycastHit{c, hit->point, hit->normal, hit->distance};
@@ -343,53 +346,70 @@ void PhysicsSystem::OnPhysicsStep() {
 void PhysicsSystem::MoveBodies() {
   if (bodies_.empty()) return;
   const float dt = Time::fixedDeltaTime();
-  Ground ground;
+  std::vector<Rigidbody*> moving;
+  for (const BodyEntry& e : bodies_) {
+    auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id));
+    if (body && body->isActiveAndEnabled() && !body->gameObject().IsDestroyed()) moving.push_back(body);
+  }
+  MoveContext context;
+  context.scan = bruteForce;
   if (bruteForce) {
     for (Collider* c : LiveColliders())
-      if (!c->isTrigger && Layers::Contains(groundMask, c->layer())) ground.pieces.push_back({c, std::nullopt, {}});
+      if (!c->isTrigger && Layers::Contains(groundMask, c->layer())) context.ground.push_back({c, true});
   } else {
+    for (Rigidbody* body : moving) context.feet[&body->gameObject()];
+    for (const Entry& e : colliders_) {
+      auto feet = context.feet.find(&e.collider->gameObject());
+      if (feet != context.feet.end() && Usable(e.collider)) feet->second.push_back(e.collider);
+    }
     for (Collider* c : LiveColliders(groundMask)) {
       if (c->isTrigger) continue;
-      Ground::Piece& piece = ground.pieces.emplace_back(Ground::Piece{c, std::nullopt, {}});
-      if (MayBeCarried(*c)) continue;
-      piece.shape = c->WorldShape();
-      piece.bounds = BoundsOf(*piece.shape);
+      bool carried = false;
+      for (const GameObject* o = &c->gameObject(); o && !carried; o = o->parent()) carried = context.feet.contains(o);
+      MoveContext::Piece& piece = context.ground.emplace_back(MoveContext::Piece{c, carried});
+      if (carried) continue;
+      const Collider::PlacedShape& placed = c->CurrentShape();
+      piece.shape = placed.shape;
+      piece.bounds = placed.bounds;
     }
   }
-  const std::vector<BodyEntry> bodies = bodies_;
-  for (const BodyEntry& e : bodies) {
-    auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id));
-    if (!body || !body->isActiveAndEnabled() || body->gameObject().IsDestroyed()) continue;
+  for (Rigidbody* body : moving) {
     if (body->isKinematic) {
       body->onGround_ = false;
       continue;
     }
-    MoveBody(*body, dt, ground);
+    MoveBody(*body, dt, context);
   }
 }
 
-float PhysicsSystem::FootHeight(const Rigidbody& body) const {
+float PhysicsSystem::FootHeight(const Rigidbody& body, const MoveContext& context) const {
   std::optional<float> lowest;
-  for (const auto& c : body.gameObject().components()) {
-    const auto* collider = dynamic_cast<const Collider*>(c.get());
-    if (!Usable(collider) || collider->isTrigger) continue;
-    const float bottom = collider->WorldShape().Bottom();
+  const auto consider = [&](float bottom) {
     if (!lowest || bottom < *lowest) lowest = bottom;
+  };
+  if (context.scan) {
+    for (const auto& c : body.gameObject().components()) {
+      const auto* collider = dynamic_cast<const Collider*>(c.get());
+      if (Usable(collider) && !collider->isTrigger) consider(collider->WorldShape().Bottom());
+    }
+  } else if (auto feet = context.feet.find(&body.gameObject()); feet != context.feet.end()) {
+    for (const Collider* collider : feet->second)
+      if (!collider->isTrigger) consider(collider->CurrentShape().shape.Bottom());
   }
   return lowest ? *lowest : body.transform().position().y;
 }
 
-void PhysicsSystem::MoveBody(Rigidbody& body, float dt, const Ground& ground) {
+void PhysicsSystem::MoveBody(Rigidbody& body, float dt, const MoveContext& context) {
   if (body.useGravity) body.velocity += gravity * dt;
   Transform& t = body.transform();
-  const float footBefore = FootHeight(body);
+  const float footBefore = FootHeight(body, context);
   const Vec3 move = body.velocity * dt;
   Vec3 position = t.position() + move;
   body.onGround_ = false;
   if (body.velocity.y <= 0) {
     // Looks down over the whole fall of this step, so no floor is skipped.
     const Vec3 probe{position.x, footBefore + kGroundSkin, position.z};
-    const auto floor = ground.Down(probe, kGroundSkin - move.y, &body.gameObject());
+    const auto floor = context.Down(probe, kGroundSkin - move.y, &body.gameObject());
     if (floor) {
       position.y += floor->point.y - (footBefore + move.y);
       body.velocity.y = 0;
@@ -410,8 +430,14 @@ std::vector<PhysicsSystem::Contact> PhysicsSystem::CurrentContacts() const {
   shapes.reserve(live.size());
   bounds.reserve(live.size());
   for (Collider* c : live) {
-    shapes.push_back(c->WorldShape());
-    bounds.push_back(BoundsOf(shapes.back()));
+    if (bruteForce) {
+      shapes.push_back(c->WorldShape());
+      bounds.push_back(BoundsOf(shapes.back()));
+    } else {
+      const Collider::PlacedShape& placed = c->CurrentShape();
+      shapes.push_back(placed.shape);
+      bounds.push_back(placed.bounds);
+    }
   }
   // Attached bodies are looked up only for pairs whose bounds meet, once each.
   std::vector<Rigidbody*> bodies(live.size());

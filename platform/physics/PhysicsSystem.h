@@ -119,11 +119,10 @@ private:
   std::optional<RaycastHit> RaycastByLayer(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                            QueryTriggers triggers, const GameObject* ignore) const;
   void MoveBodies();
-  struct Ground;
-  // `ground`: the solid colliders of the ground mask. Moving bodies changes no
-  // collider's layer or switch, so one list serves the whole step.
-  void MoveBody(Rigidbody& body, float dt, const Ground& ground);
-  float FootHeight(const Rigidbody& body) const;
+  // What moving the bodies of one step reads, gathered once for all of them.
+  struct MoveContext;
+  void MoveBody(Rigidbody& body, float dt, const MoveContext& context);
+  float FootHeight(const Rigidbody& body, const MoveContext& context) const;
   std::vector<Contact> CurrentContacts() const;
   void UpdateContacts();
   static void Report(const ContactChange& change);
