@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <unordered_map>
+#include <utility>
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Engine.h"
@@ -115,9 +115,13 @@ struct PhysicsSystem::MoveContext {
     Bounds bounds{};
   };
   bool scan = false;  // shapes worked out afresh and feet found as a scan does
+  std::vector<Rigidbody*> moving;             // the live bodies, by creation order
+  std::vector<const GameObject*> bodyObjects;  // their objects, sorted by address
   std::vector<Piece> ground;  // the solid colliders of the ground mask, by creation order
-  // The usable colliders on each body's object, by creation order.
-  std::unordered_map<const GameObject*, std::vector<const Collider*>> feet;
+  // The usable colliders on the bodies' objects, sorted by object.
+  std::vector<std::pair<const GameObject*, const Collider*>> feet;
+
+  bool HasBody(const GameObject* o) const { return std::binary_search(bodyObjects.begin(), bodyObjects.end(), o); }
 
   // True when a vertical line through `p` passes beside the bounds. For a box
   // that is the exact test's own first check, on the same numbers.
@@ -149,6 +153,7 @@ struct PhysicsSystem::MoveContext {
 };
 
 PhysicsSystem::PhysicsSystem() : groundMask(Layers::Mask("Environment")), layerChanges_(ObjectLayer::Changes()) {}
+PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem* PhysicsSystem::Find() {
   Engine* e = Engine::Current();
@@ -346,26 +351,33 @@ void PhysicsSystem::OnPhysicsStep() {
 void PhysicsSystem::MoveBodies() {
   if (bodies_.empty()) return;
   const float dt = Time::fixedDeltaTime();
-  std::vector<Rigidbody*> moving;
+  if (!move_) move_ = std::make_unique<MoveContext>();
+  MoveContext& context = *move_;
+  context.scan = bruteForce;
+  context.moving.clear();
+  context.bodyObjects.clear();
+  context.ground.clear();
+  context.feet.clear();
   for (const BodyEntry& e : bodies_) {
     auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id));
-    if (body && body->isActiveAndEnabled() && !body->gameObject().IsDestroyed()) moving.push_back(body);
+    if (!body || !body->isActiveAndEnabled() || body->gameObject().IsDestroyed()) continue;
+    context.moving.push_back(body);
+    context.bodyObjects.push_back(&body->gameObject());
   }
-  MoveContext context;
-  context.scan = bruteForce;
+  std::sort(context.bodyObjects.begin(), context.bodyObjects.end());
   if (bruteForce) {
     for (Collider* c : LiveColliders())
       if (!c->isTrigger && Layers::Contains(groundMask, c->layer())) context.ground.push_back({c, true});
   } else {
-    for (Rigidbody* body : moving) context.feet[&body->gameObject()];
-    for (const Entry& e : colliders_) {
-      auto feet = context.feet.find(&e.collider->gameObject());
-      if (feet != context.feet.end() && Usable(e.collider)) feet->second.push_back(e.collider);
-    }
+    for (const Entry& e : colliders_)
+      if (context.HasBody(&e.collider->gameObject()) && Usable(e.collider))
+        context.feet.emplace_back(&e.collider->gameObject(), e.collider);
+    std::stable_sort(context.feet.begin(), context.feet.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (Collider* c : LiveColliders(groundMask)) {
       if (c->isTrigger) continue;
       bool carried = false;
-      for (const GameObject* o = &c->gameObject(); o && !carried; o = o->parent()) carried = context.feet.contains(o);
+      for (const GameObject* o = &c->gameObject(); o && !carried; o = o->parent()) carried = context.HasBody(o);
       MoveContext::Piece& piece = context.ground.emplace_back(MoveContext::Piece{c, carried});
       if (carried) continue;
       const Collider::PlacedShape& placed = c->CurrentShape();
@@ -373,7 +385,7 @@ void PhysicsSystem::MoveBodies() {
       piece.bounds = placed.bounds;
     }
   }
-  for (Rigidbody* body : moving) {
+  for (Rigidbody* body : context.moving) {
     if (body->isKinematic) {
       body->onGround_ = false;
       continue;
@@ -392,9 +404,12 @@ float PhysicsSystem::FootHeight(const Rigidbody& body, const MoveContext& contex
       const auto* collider = dynamic_cast<const Collider*>(c.get());
       if (Usable(collider) && !collider->isTrigger) consider(collider->WorldShape().Bottom());
     }
-  } else if (auto feet = context.feet.find(&body.gameObject()); feet != context.feet.end()) {
-    for (const Collider* collider : feet->second)
-      if (!collider->isTrigger) consider(collider->CurrentShape().shape.Bottom());
+  } else {
+    const GameObject* object = &body.gameObject();
+    auto at = std::lower_bound(context.feet.begin(), context.feet.end(), object,
+                               [](const auto& entry, const GameObject* o) { return entry.first < o; });
+    for (; at != context.feet.end() && at->first == object; ++at)
+      if (!at->second->isTrigger) consider(at->second->CurrentShape().shape.Bottom());
   }
   return lowest ? *lowest : body.transform().position().y;
 }
@@ -420,7 +435,14 @@ void PhysicsSystem::MoveBody(Rigidbody& body, float dt, const MoveContext& conte
 }
 
 std::vector<PhysicsSystem::Contact> PhysicsSystem::CurrentContacts() const {
-  const std::vector<Collider*> live = LiveColliders();
+  std::vector<Collider*> live;
+  if (bruteForce) {
+    live = LiveColliders();
+  } else {
+    live.reserve(colliders_.size());
+    for (const Entry& e : colliders_)
+      if (Usable(e.collider)) live.push_back(e.collider);
+  }
   std::vector<std::size_t> triggers;
   for (std::size_t i = 0; i < live.size(); ++i)
     if (live[i]->isTrigger) triggers.push_back(i);
@@ -439,11 +461,31 @@ std::vector<PhysicsSystem::Contact> PhysicsSystem::CurrentContacts() const {
       bounds.push_back(placed.bounds);
     }
   }
-  // Attached bodies are looked up only for pairs whose bounds meet, once each.
+  // Attached bodies are looked up only for pairs whose bounds meet, once
+  // each, and only among the objects of registered bodies: outside a world
+  // batch an enabled rigidbody on an active object is live, so registered,
+  // and the colliders here are all on active objects. Each such object's
+  // first rigidbody is the one Collider::attachedRigidbody would look at.
+  std::vector<std::pair<const GameObject*, Rigidbody*>> firstBody;  // sorted by object
+  if (!bruteForce) {
+    for (const BodyEntry& e : bodies_)
+      if (auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id)))
+        firstBody.emplace_back(&body->gameObject(), body->gameObject().GetComponent<Rigidbody>());
+    std::sort(firstBody.begin(), firstBody.end());
+  }
+  const auto attached = [&](const Collider& c) -> Rigidbody* {
+    if (bruteForce) return c.attachedRigidbody();
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+      auto it = std::lower_bound(firstBody.begin(), firstBody.end(), o,
+                                 [](const auto& entry, const GameObject* key) { return entry.first < key; });
+      if (it != firstBody.end() && it->first == o && it->second && it->second->enabled()) return it->second;
+    }
+    return nullptr;
+  };
   std::vector<Rigidbody*> bodies(live.size());
-  std::vector<bool> known(live.size(), false);
+  std::vector<char> known(live.size(), 0);
   const auto bodyOf = [&](std::size_t k) {
-    if (!known[k] || bruteForce) bodies[k] = live[k]->attachedRigidbody(), known[k] = true;
+    if (!known[k]) bodies[k] = attached(*live[k]), known[k] = 1;
     return bodies[k];
   };
   std::vector<Contact> out;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,7 @@ public:
   std::size_t ContactCount() const { return contacts_.size(); }
 
   PhysicsSystem();
+  ~PhysicsSystem() override;
   void OnPhysicsStep() override;
   void OnUpdate() override { unloading_ = false; }
   void OnSceneUnloading() override { unloading_ = true; }
@@ -138,6 +140,7 @@ private:
   };
   std::vector<BodyEntry> bodies_;  // by creation order
   std::vector<Contact> contacts_;  // sorted
+  std::unique_ptr<MoveContext> move_;  // kept between steps for its buffers
   bool unloading_ = false;
 };
 
