@@ -152,7 +152,7 @@ struct PhysicsSystem::MoveContext {
   }
 };
 
-PhysicsSystem::PhysicsSystem() : groundMask(Layers::Mask("Environment")), layerChanges_(ObjectLayer::Changes()) {}
+PhysicsSystem::PhysicsSystem() : groundMask(Layers::GroundLayers()), layerChanges_(ObjectLayer::Changes()) {}
 PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem* PhysicsSystem::Find() {

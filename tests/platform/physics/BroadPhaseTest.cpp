@@ -25,7 +25,7 @@
 #include "platform/physics/PhysicsSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -53,7 +53,7 @@ std::string Bits(Vec3 v) { return Bits(v.x) + "," + Bits(v.y) + "," + Bits(v.z);
 // and queries drawn from the same generator.
 class RandomScene {
 public:
-  RandomScene(unsigned seed, int objects, bool scan) : random_(seed), engine_(coretest::QuietOptions()) {
+  RandomScene(unsigned seed, int objects, bool scan) : random_(seed), engine_(testsupport::QuietOptions()) {
     World& world = engine_.world();
     {
       World::Batch batch(world);
