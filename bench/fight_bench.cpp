@@ -185,15 +185,17 @@ public:
     }
   }
 
-  // Cost per enemy with `more` enemies over that with 100.
+  // Cost per enemy with `more` enemies over that with 100, in CPU time: the
+  // benchmark is single-threaded, so on a quiet machine it equals the wall
+  // time, and on a busy one it leaves out the time the process waited.
   void PrintGrowth(const std::string& family, int more) const {
     const auto base = PerEnemy(family + "/100"), grown = PerEnemy(family + "/" + std::to_string(more));
     if (base <= 0 || grown <= 0) return;
-    std::printf("  %s per enemy, %d over 100 enemies: %.2f (goal: at most %.1f)\n", family.c_str(), more,
-                grown / base, kFlatGoal);
+    std::printf("  %s: %.2f us per enemy at %d, %.2f us at 100: %.2f (goal: at most %.1f)\n", family.c_str(),
+                grown, more, base, grown / base, kFlatGoal);
   }
   void PrintGrowths() const {
-    std::printf("\nGrowth of the cost per enemy:\n");
+    std::printf("\nGrowth of the cost per enemy (CPU time):\n");
     for (const char* family : {"BM_FightFrame", "BM_FightFrameScan"})
       for (int more : {1000, 2000}) PrintGrowth(family, more);
   }
@@ -204,7 +206,7 @@ private:
     if (it == frames_.end()) return 0;
     const auto enemies = it->second.counters.find("enemies");
     return enemies != it->second.counters.end() && enemies->second.value > 0
-               ? it->second.GetAdjustedRealTime() / enemies->second.value
+               ? it->second.GetAdjustedCPUTime() / enemies->second.value
                : 0;
   }
   std::map<std::string, Run> frames_;
