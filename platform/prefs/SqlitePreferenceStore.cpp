@@ -48,8 +48,11 @@ constexpr int kKindString = 2;
 // the next one.
 constexpr int kOpenBusyTimeoutMs = 1000;
 // A commit waits this long for a lock another program holds (a tool reading
-// the file) before it reports that the changes are not saved yet.
+// the file) before it reports that the changes are not saved yet. While
+// commits keep failing the lock is evidently held for long, so each retry
+// (one per frame that wrote) waits only briefly and frames keep their pace.
 constexpr int kCommitBusyTimeoutMs = 250;
+constexpr int kRetryBusyTimeoutMs = 10;
 constexpr int kMaxMovedAsideCopies = 1000;
 
 // Files SQLite keeps beside the database; they belong to it and move with it.
@@ -546,6 +549,7 @@ bool SqlitePreferenceStore::Commit() {
     dirty_.clear();
     return false;
   }
+  sqlite3_busy_timeout(db_.get(), commitFailing_ ? kRetryBusyTimeoutMs : kCommitBusyTimeoutMs);
   if (const std::optional<std::string> error = WriteDirtyKeys()) {
     NoteCommitFailed(*error);
     return false;
