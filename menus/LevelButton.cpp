@@ -37,7 +37,9 @@ void LevelButton::Awake() {
 }
 
 void LevelButton::Start() {
-  if (auto* button = gameObject().GetComponent<zx::Button>())
+  // A button the scene already wired (to OnClick) is left as it is.
+  auto* button = gameObject().GetComponent<zx::Button>();
+  if (button && button->SceneListenerCount() == 0)
     button->AddListener([self = zx::Ref<LevelButton>(this)] {
       if (LevelButton* levelButton = self.get()) levelButton->OnClick();
     });

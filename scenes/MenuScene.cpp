@@ -207,6 +207,9 @@ void CreateLevelTile(zx::World& world, zx::GameObject& list, int n) {
   LevelButton& level = button.gameObject().AddComponent<LevelButton>();
   level.levelNo = n;
   level.levelText = caption;
+  // Wired here rather than on the button's first frame, so that the page's
+  // buttons all have their action before the page is first shown.
+  button.AddSceneListener(level, "OnClick");
 
   zx::GameObject& open = world.CreateObject("Open", &button.gameObject());
   Rect(world, open, "ScoreStrip", 0, -26, kTileW - 16, 52, kScoreStrip);
