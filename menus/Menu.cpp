@@ -1,6 +1,7 @@
 #include "menus/Menu.h"
 
 #include <algorithm>
+#include <span>
 
 #include "menus/LevelButton.h"
 #include "menus/MenuCamera.h"
@@ -8,13 +9,14 @@
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Messaging.h"
+#include "platform/core/NamedInstance.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/tween/TweenSystem.h"
-#include "popups/PopUpManager.h"
 #include "profile/GameData.h"
 #include "services/JAds.h"
 #include "services/JAllCalls.h"
@@ -414,7 +416,7 @@ void Menu::BuyPlayer() {
   }
   const int price = std::max(0, playerPrices[static_cast<std::size_t>(p)]);
   if (GameData::GetCoins() < price) {
-    if (videoPopUp) videoPopUp->ShowPopUp();
+    ToVideoPopUp("ShowPopUp");
     return;
   }
   GameData::SetPlayerUnlockTo("true", p);
@@ -467,8 +469,7 @@ void Menu::OnCallBackVideo() {
 }
 
 void Menu::PayCoinVideo() {
-  if (PopUpManager::instance)
-    PopUpManager::instance->SetMessage(PopUpManager::TypeOfButton::yesNo, PopUpManager::TypeOfMessage::GetCoins_Succ);
+  ShowMessage("GetCoins_Succ");
   GameData::SetCoins(MenuRewards::AddCoins(GameData::GetCoins(), std::max(0, doubleCoins)));
   doubleCoins = MenuRewards::NextCoinVideo(doubleCoins);
   if (JAllCalls::instance) JAllCalls::instance->ToastMessage(kCoinsToast);
@@ -481,11 +482,11 @@ void Menu::CountHeroVideo() {
   if (GameData::IsPlayerUnlock(p)) {
     // Bought meanwhile: no further video is asked for.
     rewardType.clear();
-    if (videoPopUp) videoPopUp->Close();
+    ToVideoPopUp("Close");
   } else {
     MenuRewards::CountWatchedVideo(kPlayerVideos, p);
     if (GetWatchCountPlayer(p) > 0) {
-      if (videoPopUp) videoPopUp->UpdateMsg();
+      ToVideoPopUp("UpdateMsg");
       Invoke("ShowRewardVideo", kNextVideoDelay);
     } else {
       UnlockPlayerByVideos(p);
@@ -497,12 +498,20 @@ void Menu::CountHeroVideo() {
 void Menu::UnlockPlayerByVideos(int player) {
   GameData::SetPlayerUnlockTo("true", player);
   if (JAllCalls::instance) JAllCalls::instance->ToastMessage(kPlayerToast);
-  if (videoPopUp) videoPopUp->Close();
-  if (PopUpManager::instance)
-    PopUpManager::instance->SetMessage(PopUpManager::TypeOfButton::yesNo,
-                                       PopUpManager::TypeOfMessage::playerIsUnlock_Succ);
+  ToVideoPopUp("Close");
+  ShowMessage("playerIsUnlock_Succ");
   rewardType.clear();
   videoPlayer_ = 0;
+}
+
+void Menu::ToVideoPopUp(const char* method) {
+  if (zx::GameObject* popup = videoPopUp.get()) zx::SendMessage(*popup, method);
+}
+
+// The message popup with its yes and no buttons; skipped where the scene has none.
+void Menu::ShowMessage(const char* message) {
+  const zx::Value args[] = {zx::Value("yesNo"), zx::Value(message)};
+  zx::NamedInstance::Call("PopUpManager", "SetMessage", std::span<const zx::Value>(args));
 }
 
 // ---- Service callbacks ------------------------------------------------------------

@@ -13,7 +13,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollContent.h"
 #include "platform/ui/Text.h"
-#include "popups/VideoPopUp.h"
 
 class MenuCamera;
 
@@ -84,7 +83,9 @@ public:
   zx::Ref<zx::FillBar> defenceFillBar;
   zx::Ref<zx::Text> playerPricesText;
   zx::ObjectRef buyPlayerButton;
-  zx::Ref<VideoPopUp> videoPopUp;
+  // The object of the hero video offer (VideoPopUp). The popups sit on top of
+  // the menus, so the menu reaches it by message.
+  zx::ObjectRef videoPopUp;
   int maxPlayer = 9;
   // Further hero page parts: the name, the mark of an unlocked hero, the
   // video offer with the videos still needed, and the play button (shown
@@ -194,6 +195,8 @@ private:
   void PayCoinVideo();
   void CountHeroVideo();
   void UnlockPlayerByVideos(int player);
+  void ToVideoPopUp(const char* method);
+  static void ShowMessage(const char* message);
 
   bool loadingGame_ = false;
   // The hero a video sequence was started for: a video pays that hero even

@@ -1,13 +1,10 @@
 #include "popups/VideoPopUp.h"
 
+#include "menus/Menu.h"
+
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tween.h"
-#include "services/NamedInstance.h"
-
-namespace {
-constexpr const char* kMenu = "Menu";
-}  // namespace
 
 void VideoPopUp::ShowPopUp() {
   zx::Tween::ScaleTo(gameObject(), zx::Vec3::One(), kOpenSeconds, kOpenDelay, zx::Ease::OutSine);
@@ -20,7 +17,9 @@ void VideoPopUp::UpdateMsg() {
 
 void VideoPopUp::Close() { zx::Tween::ScaleTo(gameObject(), zx::Vec3::Zero(), kCloseSeconds, 0, zx::Ease::OutSine); }
 
-void VideoPopUp::Ok() { NamedInstance::Call(kMenu, "UnlockUpgradeByVideo", zx::Value(GetNVideoCount(CurrentPlayer()))); }
+void VideoPopUp::Ok() {
+  if (Menu* menu = Menu::instance.get()) menu->UnlockUpgradeByVideo(GetNVideoCount(CurrentPlayer()));
+}
 
 int VideoPopUp::GetNVideoCount(int upgradeIndex) const {
   if (nVideosToWatch.empty()) return kDefaultVideos;
@@ -39,8 +38,8 @@ std::string VideoPopUp::GetExpectedStr(std::string str) const {
 }
 
 int VideoPopUp::CurrentPlayer() {
-  const auto player = NamedInstance::Field(kMenu, "currentPlayer");
-  return player && player->IsNumber() ? static_cast<int>(player->AsNumber()) : 1;
+  const Menu* menu = Menu::instance.get();
+  return menu ? menu->currentPlayer : 1;
 }
 
 ZX_REGISTER(VideoPopUp) {

@@ -542,7 +542,7 @@ void BuildMenuScene(zx::World& world) {
   menu.storePage = CreateStorePage(world, canvas, menu);
   // The video offer lies over the hero page, under the message popup.
   VideoPopUp& videoPopUp = BuildVideoPopUp(world, canvas, menu.watchCount_Player);
-  menu.videoPopUp = videoPopUp;
+  menu.videoPopUp = videoPopUp.gameObject();
   menu.playerVideoButton->GetComponent<zx::Button>()->AddSceneListener(videoPopUp, "ShowPopUp");
   CreateDailyReward(world, canvas, *dailyTimerLabel);
   BuildPopUp(world, &canvas);

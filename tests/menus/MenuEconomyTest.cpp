@@ -62,7 +62,8 @@ protected:
     menu().OnCallBackVideo();
     scene_->Advance(Menu::kNextVideoDelay + 0.1);
   }
-  float OfferScale() { return menu().videoPopUp->transform().localScale.x; }
+  VideoPopUp& Offer() { return *menu().videoPopUp->GetComponent<VideoPopUp>(); }
+  float OfferScale() { return Offer().transform().localScale.x; }
   std::string PopUpMiddleLine() { return PopUpManager::instance->destMTxt->text; }
   bool Shown(const zx::ObjectRef& object) { return object && object->activeSelf(); }
 
@@ -168,13 +169,13 @@ TEST_F(HeroPage, HeroSequenceCountsEachVideoAndResumesWithTheRemainder) {
   ShowHero(3);
   EXPECT_EQ(menu().GetWatchCountPlayer(3), 6);
   EXPECT_EQ(menu().playerWatchCountText->text, "6 VIDEOS");
-  menu().videoPopUp->ShowPopUp();
+  Offer().ShowPopUp();
   scene().Settle();
   const int before = VideoRequests();
   scene().Press("VideoOkButton");
   EXPECT_EQ(menu().rewardType, "Player");
   EXPECT_EQ(VideoRequests(), before + 1);
-  const std::string offer = menu().videoPopUp->msg->text;
+  const std::string offer = Offer().msg->text;
   EXPECT_EQ(offer, "Watch 10 videos to unlock this hero");
 
   // Two videos, each raising the counter and asking for the next one by itself.
@@ -182,7 +183,7 @@ TEST_F(HeroPage, HeroSequenceCountsEachVideoAndResumesWithTheRemainder) {
     CompleteVideo();
     EXPECT_EQ(zx::Prefs::GetInt(WatchKey(3)), watched);
     EXPECT_EQ(VideoRequests(), before + watched - 3);
-    EXPECT_EQ(menu().videoPopUp->msg->text, offer) << "the total does not count down";
+    EXPECT_EQ(Offer().msg->text, offer) << "the total does not count down";
   }
   // The third is skipped: no callback, so nothing more is asked for.
   scene().Advance(5);
