@@ -209,6 +209,20 @@ TEST_F(HeroPage, HeroSequenceCountsEachVideoAndResumesWithTheRemainder) {
   EXPECT_TRUE(Shown(menu().playButton));
 }
 
+TEST_F(HeroPage, ADoubleTapOnTheOfferAsksForOneVideo) {
+  Open();
+  ShowHero(2);
+  Offer().ShowPopUp();
+  scene().Advance(0.6);  // still opening
+  const int before = VideoRequests();
+  scene().Press("VideoOkButton");
+  scene().Press("VideoOkButton");
+  scene().Settle();
+  EXPECT_EQ(VideoRequests(), before + 1);
+  menu().OnCallBackVideo();
+  EXPECT_EQ(zx::Prefs::GetInt(WatchKey(2)), 1);
+}
+
 TEST_F(HeroPage, AnUninterruptedSequenceUnlocksHeroTwoOnTheFifthVideo) {
   Open();
   ShowHero(2);
