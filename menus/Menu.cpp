@@ -1,9 +1,16 @@
 #include "menus/Menu.h"
 
+#include <algorithm>
+#include <span>
+
+#include "menus/LevelButton.h"
 #include "menus/MenuCamera.h"
 #include "platform/core/Application.h"
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Messaging.h"
+#include "platform/core/NamedInstance.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -20,9 +27,12 @@ constexpr float kPageAdDelay = 0.45f;
 constexpr float kBackdropReturnDelay = 0.25f;
 constexpr double kLoadingAdDelay = 0.01;
 constexpr double kLoadingSeconds = 3;
-constexpr int kLevelsPerMap = 15;
 constexpr const char* kComeFromLevel = "Com";
 constexpr const char* kLevelScene = "InGame";
+constexpr const char* kPlayerVideos = "Player";
+constexpr const char* kLevelVideos = "Level";
+constexpr const char* kCoinsToast = "Successfully Get Coins";
+constexpr const char* kPlayerToast = "Successfully Unlock Player";
 
 bool IsOn(const char* key) { return zx::Prefs::GetString(key) == "On"; }
 }  // namespace
@@ -102,8 +112,9 @@ void Menu::MapButton(int id) {
 
 void Menu::LevelButton(int id) {
   if (!AcceptGatedPress()) return;
-  currentLevelClick = currentModeClick == 2 ? id + kLevelsPerMap : id;
-  if (!GameData::IsLevelUnlock(currentLevelClick)) return;
+  // A number past the last int is no level: it stays 0, which never opens.
+  currentLevelClick = ::LevelButton::GlobalLevelNumber(id, currentModeClick);
+  if (currentLevelClick <= 0 || !GameData::IsLevelUnlock(currentLevelClick)) return;
   DeTweenLevelSelectionPage();
   TweenPlayerSelectionPage();
 }
@@ -319,9 +330,12 @@ void Menu::UpdateCurrency() {
   if (coinsText) coinsText->text = std::to_string(GameData::GetCoins());
 }
 
-void Menu::CheckPlayerDetail() {}
-
 void Menu::CheckLevelsDetail() {
+  if (levelMapText) {
+    const int first = ::LevelButton::GlobalLevelNumber(1, currentModeClick);
+    levelMapText->text = "MAP " + std::to_string(currentModeClick == 2 ? 2 : 1) + "  -  LEVELS " +
+                         std::to_string(first) + " TO " + std::to_string(first + 14);
+  }
   // Level buttons are reached by name, so any class registered as
   // "LevelButton" takes part without the menu depending on it.
   for (zx::Component* button : gameObject().world().ComponentsOfClass("LevelButton"))
@@ -350,6 +364,154 @@ zx::Routine Menu::LoadGame() {
   co_await zx::WaitForSeconds{kLoadingSeconds};
   HideBanner();
   zx::SceneManager::LoadScene(kLevelScene);
+}
+
+// ---- Hero page -----------------------------------------------------------------------
+
+void Menu::NextPlayer() {
+  if (currentPlayer < maxPlayer) ++currentPlayer;
+  CheckPlayerDetail();
+}
+
+void Menu::PreviousPlayer() {
+  if (currentPlayer > 1) --currentPlayer;
+  CheckPlayerDetail();
+}
+
+void Menu::CheckPlayerDetail() {
+  const int p = currentPlayer;
+  const bool unlocked = GameData::IsPlayerUnlock(p);
+  if (powerFillBar) powerFillBar->SetFill(MenuRewards::At(powersAmount, p));
+  if (braveryFillBar) braveryFillBar->SetFill(MenuRewards::At(braveryAmount, p));
+  if (defenceFillBar) defenceFillBar->SetFill(MenuRewards::At(defenceAmount, p));
+  if (playerPricesText) playerPricesText->text = std::to_string(MenuRewards::At(playerPrices, p));
+  for (const zx::ObjectRef& player : players)
+    if (zx::GameObject* model = player.get()) model->SetActive(false);
+  if (zx::GameObject* model = MenuRewards::At(players, p).get()) model->SetActive(true);
+  if (zx::GameObject* buy = buyPlayerButton.get()) buy->SetActive(!unlocked);
+  ShowHeroPageParts(p, unlocked);
+}
+
+void Menu::ShowHeroPageParts(int player, bool unlocked) {
+  if (playerNameText) playerNameText->text = MenuRewards::At(playerNames, player, "HERO " + std::to_string(player));
+  if (zx::GameObject* mark = playerUnlockedObj.get()) mark->SetActive(unlocked);
+  if (zx::GameObject* video = playerVideoButton.get()) video->SetActive(!unlocked);
+  if (zx::GameObject* play = playButton.get()) play->SetActive(unlocked);
+  if (playerWatchCountText) {
+    // More videos stored than the table asks leave none to watch, not a negative count.
+    const int remaining = std::max(0, GetWatchCountPlayer(player));
+    playerWatchCountText->text = std::to_string(remaining) + (remaining == 1 ? " VIDEO" : " VIDEOS");
+  }
+}
+
+void Menu::BuyPlayer() {
+  if (!AcceptGatedPress()) return;
+  const int p = currentPlayer;
+  // A hero already owned is never paid for again (a second press, or one
+  // from a page that is not up to date).
+  if (GameData::IsPlayerUnlock(p)) return CheckPlayerDetail();
+  if (p < 1 || p > maxPlayer || static_cast<std::size_t>(p) >= playerPrices.size()) {
+    zx::Log::Write("Hero " + std::to_string(p) + " has no price");
+    return;
+  }
+  const int price = std::max(0, playerPrices[static_cast<std::size_t>(p)]);
+  if (GameData::GetCoins() < price) {
+    ToVideoPopUp("ShowPopUp");
+    return;
+  }
+  GameData::SetPlayerUnlockTo("true", p);
+  GameData::SetCoins(GameData::GetCoins() - price);
+  CheckPlayerDetail();
+  UpdateCurrency();
+}
+
+// ---- Rewarded videos -------------------------------------------------------------------
+
+int Menu::GetWatchCountPlayer(int currentNo) {
+  return MenuRewards::RemainingVideos(watchCount_Player, kPlayerVideos, currentNo);
+}
+
+int Menu::GetWatchCountLevel(int currentNo) {
+  return MenuRewards::RemainingVideos(watchCount_Level, kLevelVideos, currentNo);
+}
+
+// The count the popup announces is for the player to read; the table decides.
+void Menu::UnlockUpgradeByVideo(int /*nVideoCount*/) {
+  if (!AcceptGatedPress()) return;
+  const int p = currentPlayer;
+  if (p < 1 || p > maxPlayer || GameData::IsPlayerUnlock(p)) return;
+  videoPlayer_ = p;
+  // Videos stored earlier may already cover the hero.
+  if (GetWatchCountPlayer(p) <= 0) {
+    UnlockPlayerByVideos(p);
+    return CheckPlayerDetail();
+  }
+  rewardType = kRewardPlayer;
+  if (zx::Application::IsDevelopmentBuild()) Invoke("OnCallBackVideo", kDevelopmentVideoSeconds);
+  else if (JAllCalls::instance) JAllCalls::instance->GiveRewards();
+}
+
+void Menu::OnWatchToGetCoins() {
+  rewardType = kRewardCoins;
+  ShowRewardVideo();
+}
+
+void Menu::ShowRewardVideo() {
+  // A development run has no ad networks: the video counts as watched at once.
+  if (zx::Application::IsDevelopmentBuild()) return OnCallBackVideo();
+  if (JAllCalls::instance) JAllCalls::instance->GiveRewards();
+}
+
+void Menu::OnCallBackVideo() {
+  NoExit();
+  if (rewardType == kRewardCoins) PayCoinVideo();
+  else if (rewardType == kRewardPlayer) CountHeroVideo();
+}
+
+void Menu::PayCoinVideo() {
+  ShowMessage("GetCoins_Succ");
+  GameData::SetCoins(MenuRewards::AddCoins(GameData::GetCoins(), std::max(0, doubleCoins)));
+  doubleCoins = MenuRewards::NextCoinVideo(doubleCoins);
+  if (JAllCalls::instance) JAllCalls::instance->ToastMessage(kCoinsToast);
+  rewardType.clear();
+  UpdateCurrency();
+}
+
+void Menu::CountHeroVideo() {
+  const int p = videoPlayer_ > 0 ? videoPlayer_ : currentPlayer;
+  if (GameData::IsPlayerUnlock(p)) {
+    // Bought meanwhile: no further video is asked for.
+    rewardType.clear();
+    ToVideoPopUp("Close");
+  } else {
+    MenuRewards::CountWatchedVideo(kPlayerVideos, p);
+    if (GetWatchCountPlayer(p) > 0) {
+      ToVideoPopUp("UpdateMsg");
+      Invoke("ShowRewardVideo", kNextVideoDelay);
+    } else {
+      UnlockPlayerByVideos(p);
+    }
+  }
+  CheckPlayerDetail();
+}
+
+void Menu::UnlockPlayerByVideos(int player) {
+  GameData::SetPlayerUnlockTo("true", player);
+  if (JAllCalls::instance) JAllCalls::instance->ToastMessage(kPlayerToast);
+  ToVideoPopUp("Close");
+  ShowMessage("playerIsUnlock_Succ");
+  rewardType.clear();
+  videoPlayer_ = 0;
+}
+
+void Menu::ToVideoPopUp(const char* method) {
+  if (zx::GameObject* popup = videoPopUp.get()) zx::SendMessage(*popup, method);
+}
+
+// The message popup with its yes and no buttons; skipped where the scene has none.
+void Menu::ShowMessage(const char* message) {
+  const zx::Value args[] = {zx::Value("yesNo"), zx::Value(message)};
+  zx::NamedInstance::Call("PopUpManager", "SetMessage", std::span<const zx::Value>(args));
 }
 
 // ---- Service callbacks ------------------------------------------------------------
@@ -397,6 +559,7 @@ ZX_REGISTER(Menu) {
   c.field("exitGamePage", &Menu::exitGamePage);
   c.field("levelSprite", &Menu::levelSprite);
   c.field("levelContent", &Menu::levelContent);
+  c.field("levelMapText", &Menu::levelMapText);
   c.field("signGImage", &Menu::signGImage);
   c.field("signInG", &Menu::signInG);
   c.field("signOutG", &Menu::signOutG);
@@ -407,6 +570,29 @@ ZX_REGISTER(Menu) {
   c.field("currentLevelClick", &Menu::currentLevelClick);
   c.field("lastClick", &Menu::lastClick);
   c.field("setOnce", &Menu::setOnce);
+
+  c.staticField("doubleCoins", &Menu::doubleCoins);
+  c.field("playerPrices", &Menu::playerPrices);
+  c.field("powersAmount", &Menu::powersAmount);
+  c.field("braveryAmount", &Menu::braveryAmount);
+  c.field("defenceAmount", &Menu::defenceAmount);
+  c.field("players", &Menu::players);
+  c.field("powerFillBar", &Menu::powerFillBar);
+  c.field("braveryFillBar", &Menu::braveryFillBar);
+  c.field("defenceFillBar", &Menu::defenceFillBar);
+  c.field("playerPricesText", &Menu::playerPricesText);
+  c.field("buyPlayerButton", &Menu::buyPlayerButton);
+  c.field("videoPopUp", &Menu::videoPopUp);
+  c.field("maxPlayer", &Menu::maxPlayer);
+  c.field("playerNames", &Menu::playerNames);
+  c.field("playerNameText", &Menu::playerNameText);
+  c.field("playerUnlockedObj", &Menu::playerUnlockedObj);
+  c.field("playerVideoButton", &Menu::playerVideoButton);
+  c.field("playerWatchCountText", &Menu::playerWatchCountText);
+  c.field("playButton", &Menu::playButton);
+  c.property("watchCount_Player", [](Menu& menu) { return menu.watchCount_Player; });
+  c.field("watchCount_Level", &Menu::watchCount_Level);
+  c.field("rewardType", &Menu::rewardType);
   c.property("isLoadingGame", [](Menu& menu) { return menu.IsLoadingGame(); });
 
   c.method("StartButton", &Menu::StartButton);
@@ -448,6 +634,15 @@ ZX_REGISTER(Menu) {
   c.method("CanClick", &Menu::CanClick);
   c.method("UpdateCurrency", &Menu::UpdateCurrency);
   c.method("CheckPlayerDetail", &Menu::CheckPlayerDetail);
+  c.method("NextPlayer", &Menu::NextPlayer);
+  c.method("PreviousPlayer", &Menu::PreviousPlayer);
+  c.method("BuyPlayer", &Menu::BuyPlayer);
+  c.method("UnlockUpgradeByVideo", &Menu::UnlockUpgradeByVideo);
+  c.method("OnWatchToGetCoins", &Menu::OnWatchToGetCoins);
+  c.method("ShowRewardVideo", &Menu::ShowRewardVideo);
+  c.method("OnCallBackVideo", &Menu::OnCallBackVideo);
+  c.method("GetWatchCountPlayer", &Menu::GetWatchCountPlayer);
+  c.method("GetWatchCountLevel", &Menu::GetWatchCountLevel);
   c.method("CheckLevelsDetail", &Menu::CheckLevelsDetail);
   c.method("CameraFinishIntro", &Menu::CameraFinishIntro);
   c.lambda("LoadGame", [](Menu& menu) { menu.StartCoroutine(menu.LoadGame()); });

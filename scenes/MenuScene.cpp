@@ -8,12 +8,15 @@
 // start where their page's exit leaves them (off screen, or scaled to 0) and
 // page roots start inactive, so nothing of a page can be pressed before it
 // was first tweened in.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "menus/LevelButton.h"
 #include "menus/Menu.h"
 #include "menus/MenuCamera.h"
+#include "menus/ModeButton.h"
 #include "menus/PageTween.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -25,10 +28,12 @@
 #include "platform/ui/ScrollContent.h"
 #include "popups/DailyReward.h"
 #include "popups/SubTimer.h"
+#include "popups/VideoPopUp.h"
 #include "scenes/PageParts.h"
 #include "scenes/Palette.h"
 #include "scenes/PopUpBuilder.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/heroes/HeroCatalog.h"
 
 namespace {
 
@@ -42,6 +47,15 @@ constexpr zx::Color kStreet{0.19f, 0.13f, 0.11f, 1};
 constexpr zx::Color kLevelTile{0.22f, 0.3f, 0.5f, 1};
 constexpr zx::Color kMapOne{0.16f, 0.45f, 0.3f, 1};
 constexpr zx::Color kMapTwo{0.55f, 0.24f, 0.16f, 1};
+constexpr zx::Color kLockShade{0.03f, 0.03f, 0.06f, 0.62f};
+constexpr zx::Color kLockMetal{0.62f, 0.64f, 0.7f, 1};
+constexpr zx::Color kScoreStrip{0.12f, 0.17f, 0.3f, 1};
+constexpr zx::Color kSkin{0.93f, 0.74f, 0.58f, 1};
+constexpr zx::Color kHair{0.16f, 0.1f, 0.07f, 1};
+constexpr zx::Color kBelt{0.12f, 0.11f, 0.1f, 1};
+constexpr zx::Color kShoe{0.18f, 0.16f, 0.15f, 1};
+constexpr float kTileW = 190;
+constexpr float kTileH = 118;
 
 constexpr float kTopRowY = 318;
 constexpr float kBackButtonX = -520;
@@ -133,55 +147,210 @@ zx::Ref<PageTween> CreateSettingsPage(zx::World& world, zx::GameObject& canvas, 
   return parts.page();
 }
 
+// A padlock drawn from blocks: shackle over a body with a keyhole.
+void Padlock(zx::World& world, zx::GameObject& parent, float x, float y, float size) {
+  const float u = size / 10;
+  Rect(world, parent, "ShackleLeft", x - 3 * u, y + 5 * u, 1.4f * u, 5 * u, kLockMetal);
+  Rect(world, parent, "ShackleRight", x + 3 * u, y + 5 * u, 1.4f * u, 5 * u, kLockMetal);
+  Rect(world, parent, "ShackleTop", x, y + 7.3f * u, 7.4f * u, 1.4f * u, kLockMetal);
+  Rect(world, parent, "LockBody", x, y, 10 * u, 7 * u, kGold);
+  Rect(world, parent, "Keyhole", x, y + 0.5f * u, 1.6f * u, 3 * u, kDarkText);
+}
+
+// A label on `button` that belongs to one of its looks.
+zx::Text& LookLabel(zx::World& world, zx::Button& button, zx::GameObject& look, const std::string& name,
+                    const std::string& text, int fontSize, float y, zx::Color color) {
+  // As wide as the button, like every label on it.
+  zx::Text& label = Label(world, look, name, text, fontSize, 0, y, color, true);
+  label.width = button.gameObject().GetComponent<zx::Image>()->width;
+  return label;
+}
+
+// A map's button with its locked and open looks; the map opens its level list either way.
+void CreateMapButton(zx::World& world, zx::GameObject& slide, int id, float x, zx::Color color, const char* levels) {
+  const std::string name = "Map" + std::to_string(id);
+  zx::Button& button = CreateButton(world, slide, name + "Button", "MAP " + std::to_string(id), x, -20, 420, 280, color, 48);
+  Caption(button).transform().localPosition.y = 70;
+  ButtonLabel(world, button, "Levels", levels, 26, 20, kMuted);
+  ModeButton& mode = button.gameObject().AddComponent<ModeButton>();
+  mode.modeNo = id;
+  zx::GameObject& open = world.CreateObject("Open", &button.gameObject());
+  LookLabel(world, button, open, "OpenLabel", "OPEN", 30, -70, kGold);
+  zx::GameObject& locked = world.CreateObject("Locked", &button.gameObject());
+  Rect(world, locked, "Shade", 0, 0, 420, 280, kLockShade);
+  Padlock(world, locked, 0, -55, 60);
+  LookLabel(world, button, locked, "LockedLabel", "LOCKED", 24, -112, kMuted);
+  mode.unlockObj = open;
+  mode.lockObj = locked;
+  button.AddSceneListener(mode, "OnClick");
+}
+
 zx::Ref<PageTween> CreateMapSelectionPage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
   PageParts parts(world, canvas, "MapSelectionPage");
   PageTitle(world, parts, "MapTitleSlide", "SELECT MAP");
-  const struct {
-    int id;
-    TweenDirection side;
-    float x, delay;
-    zx::Color color;
-    const char* levels;
-  } maps[] = {{1, TweenDirection::left, -240, 0.1f, kMapOne, "Levels 1-15"},
-              {2, TweenDirection::right, 240, 0.2f, kMapTwo, "Levels 16-30"}};
-  for (const auto& map : maps) {
-    const std::string id = std::to_string(map.id);
-    zx::GameObject& slide = parts.Slide("Map" + id + "Slide", map.side, map.delay, 0.4f);
-    zx::Button& button = CreateButton(world, slide, "Map" + id + "Button", "Map " + id, map.x, -20, 420, 280, map.color, 48);
-    ButtonLabel(world, button, "Levels", map.levels, 26, -75, kMuted);
-    button.AddSceneListener(menu, "MapButton", {map.id});
-  }
+  zx::GameObject& one = parts.Slide("Map1Slide", TweenDirection::left, 0.1f, 0.4f);
+  CreateMapButton(world, one, 1, -240, kMapOne, "LEVELS 1 TO 15");
+  zx::GameObject& two = parts.Slide("Map2Slide", TweenDirection::right, 0.2f, 0.4f);
+  CreateMapButton(world, two, 2, 240, kMapTwo, "LEVELS 16 TO 30");
   BackButton(world, parts, "MapBackButton", menu);
   return parts.page();
+}
+
+// One level tile: "LEVEL n" on top; open, the best score below it; locked, a
+// shade with a padlock and the videos the level would take.
+void CreateLevelTile(zx::World& world, zx::GameObject& list, int n) {
+  const int column = (n - 1) % 5, row = (n - 1) / 5;
+  zx::Button& button = CreateButton(world, list, "Level" + std::to_string(n) + "Button", "LEVEL " + std::to_string(n),
+                                    -420 + 210.0f * column, 110 - 140.0f * row, kTileW, kTileH, kLevelTile, 28);
+  zx::Text& caption = Caption(button);
+  caption.transform().localPosition.y = 30;
+  LevelButton& level = button.gameObject().AddComponent<LevelButton>();
+  level.levelNo = n;
+  level.levelText = caption;
+  // Wired here rather than on the button's first frame, so that the page's
+  // buttons all have their action before the page is first shown.
+  button.AddSceneListener(level, "OnClick");
+
+  zx::GameObject& open = world.CreateObject("Open", &button.gameObject());
+  Rect(world, open, "ScoreStrip", 0, -26, kTileW - 16, 52, kScoreStrip);
+  LookLabel(world, button, open, "BestCaption", "BEST", 20, -12, kMuted);
+  level.bextscoreText = LookLabel(world, button, open, "BestScore", "----", 24, -38, kGold);
+  level.unlockObj = open;
+
+  zx::GameObject& locked = world.CreateObject("Locked", &button.gameObject());
+  Rect(world, locked, "Shade", 0, 0, kTileW, kTileH, kLockShade);
+  Padlock(world, locked, -40, -30, 34);
+  zx::Text& videos = LookLabel(world, button, locked, "Videos", "", 26, -28, kMuted);
+  videos.transform().localPosition.x = 36;
+  videos.width = kTileW / 2;
+  level.watchCountTxt = videos;
+  level.lockObj = locked;
 }
 
 zx::Ref<PageTween> CreateLevelSelectionPage(zx::World& world, zx::GameObject& canvas, Menu& menu,
                                             zx::ScrollContent*& content) {
   PageParts parts(world, canvas, "LevelSelectionPage");
-  PageTitle(world, parts, "LevelTitleSlide", "SELECT LEVEL");
+  zx::GameObject& title = parts.Slide("LevelTitleSlide", TweenDirection::up, 0, 0.35f);
+  Label(world, title, "Title", "SELECT LEVEL", 52, 0, 235, kTitle, true);
+  menu.levelMapText = Label(world, title, "MapName", "", 26, 0, 190, kGold, true);
   zx::GameObject& slide = parts.Slide("LevelListSlide", TweenDirection::right, 0.1f, 0.4f);
   zx::GameObject& list = world.CreateObject("LevelContent", &slide);
   content = &list.AddComponent<zx::ScrollContent>();
-  for (int n = 1; n <= kLevelsPerMap; ++n) {
-    const int column = (n - 1) % 5, row = (n - 1) / 5;
-    CreateButton(world, list, "Level" + std::to_string(n) + "Button", "LEVEL " + std::to_string(n),
-                 -420 + 210.0f * column, 110 - 140.0f * row, 190, 118, kLevelTile, 28)
-        .AddSceneListener(menu, "LevelButton", {n});
-  }
+  for (int n = 1; n <= kLevelsPerMap; ++n) CreateLevelTile(world, list, n);
   BackButton(world, parts, "LevelBackButton", menu);
   return parts.page();
 }
 
+// ---- Hero page -----------------------------------------------------------------
+
+zx::Color Shade(zx::Color c, float f) { return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a}; }
+
+// A hero in a fighting stance, drawn from blocks in the hero's colour under
+// `parent`, centred on it and `height` canvas units tall.
+void DrawHeroPortrait(zx::World& world, zx::GameObject& parent, const HeroProfile& hero, float height) {
+  const float u = height / 40;  // the figure is 40 units tall, feet at -20
+  const zx::Color body = hero.colour, dark = Shade(hero.colour, 0.55f), light = Shade(hero.colour, 1.2f);
+  struct Block {
+    const char* name;
+    float x, y, w, h;
+    zx::Color color;
+  };
+  const Block blocks[] = {
+      {"Shadow", 0, -19.5f, 22, 1.6f, {0, 0, 0, 0.35f}},
+      {"LegBack", -3.4f, -12, 4.4f, 13, dark},
+      {"LegFront", 3.6f, -12.5f, 4.4f, 12, dark},
+      {"ShoeBack", -4.2f, -18.8f, 6, 2.4f, kShoe},
+      {"ShoeFront", 4.6f, -18.8f, 6, 2.4f, kShoe},
+      {"Torso", 0, 0.5f, 12, 13, body},
+      {"Chest", 0, 3.5f, 8, 5, light},
+      {"Belt", 0, -5.2f, 12.4f, 2, kBelt},
+      {"ArmBack", -8, 1.5f, 3.6f, 9, body},
+      {"FistBack", -8, -3.8f, 4.2f, 3.6f, kSkin},
+      {"UpperArmFront", 7.6f, 4, 3.6f, 6, body},
+      {"ForearmFront", 10.6f, 6.6f, 6, 3.4f, body},
+      {"FistFront", 14.6f, 6.6f, 4, 4, kSkin},
+      {"Neck", 0, 7.8f, 3.6f, 2, kSkin},
+      {"Head", 0, 12.2f, 8, 8, kSkin},
+      {"Hair", -0.6f, 16.2f, 9, 2.6f, kHair},
+      {"HairBack", -4.2f, 13.6f, 1.6f, 5, kHair},
+      {"Headband", 0, 14.4f, 8.4f, 1.4f, dark},
+      {"BandTail", -5.4f, 13.4f, 3, 1.2f, dark},
+      {"Eye", 2, 12.6f, 1.4f, 1.4f, kDarkText},
+      {"Mouth", 1.8f, 9.8f, 2.4f, 0.6f, Shade(kSkin, 0.6f)},
+  };
+  for (const Block& b : blocks) Rect(world, parent, b.name, b.x * u, b.y * u, b.w * u, b.h * u, b.color);
+}
+
+zx::FillBar& StatBar(zx::World& world, zx::GameObject& parent, const std::string& name, const std::string& caption,
+                     float y) {
+  Label(world, parent, name + "Label", caption, 24, -150, y, kMuted, true).width = 160;
+  zx::GameObject& object = world.CreateObject(name, &parent);
+  object.transform().localPosition = {80, y, 0};
+  zx::FillBar& bar = object.AddComponent<zx::FillBar>();
+  bar.width = 260;
+  bar.height = 22;
+  bar.color = kGold;
+  return bar;
+}
+
+// The card with one figure per hero (entry 0 is no hero) and the buttons that turn it.
+void CreateHeroCard(zx::World& world, PageParts& parts, Menu& menu) {
+  zx::GameObject& card = parts.Pop("HeroCard", -290, 0, 0.1f, 0.3f);
+  Rect(world, card, "Frame", 0, 0, 340, 400, kPanel);
+  Rect(world, card, "Floor", 0, -150, 340, 60, kRow);
+  menu.players.assign(1, zx::ObjectRef());
+  menu.playerNames.assign(1, "");
+  for (int number = 1; number <= HeroCatalog::kHeroCount; ++number) {
+    const HeroProfile& hero = HeroCatalog::Get(number);
+    zx::GameObject& figure = world.CreateObject("Hero" + std::to_string(number), &card);
+    figure.transform().localPosition.y = 10;
+    DrawHeroPortrait(world, figure, hero, 300);
+    figure.SetActive(number == 1);
+    menu.players.push_back(figure);
+    menu.playerNames.push_back(hero.name);
+  }
+  CreateButton(world, card, "PreviousPlayerButton", "<", -215, 0, 70, 110, kSecondary, 48)
+      .AddSceneListener(menu, "PreviousPlayer");
+  CreateButton(world, card, "NextPlayerButton", ">", 215, 0, 70, 110, kSecondary, 48).AddSceneListener(menu, "NextPlayer");
+}
+
+// Name, stats, and the ways to get a locked hero (or the mark of an unlocked one).
+void CreateHeroInfo(zx::World& world, PageParts& parts, Menu& menu) {
+  zx::GameObject& info = parts.Pop("HeroInfo", 250, 0, 0.15f, 0.3f);
+  Rect(world, info, "Frame", 0, 0, 520, 400, kPanel);
+  zx::Text& name = Label(world, info, "HeroNameLabel", "", 48, 0, 150, kTitle, true);
+  name.width = 500;
+  menu.playerNameText = name;
+  menu.powerFillBar = StatBar(world, info, "PowerBar", "POWER", 75);
+  menu.braveryFillBar = StatBar(world, info, "BraveryBar", "BRAVERY", 25);
+  menu.defenceFillBar = StatBar(world, info, "DefenceBar", "DEFENCE", -25);
+
+  zx::Button& buy = CreateButton(world, info, "BuyPlayerButton", "BUY", -125, -120, 230, 90, kGood, 24);
+  Caption(buy).transform().localPosition.y = 20;
+  menu.playerPricesText = ButtonLabel(world, buy, "Price", "", 32, -16, kGold, true);
+  buy.AddSceneListener(menu, "BuyPlayer");
+  menu.buyPlayerButton = buy.gameObject();
+
+  zx::Button& video = CreateButton(world, info, "VideoPlayerButton", "WATCH", 125, -120, 230, 90, kSecondary, 24);
+  Caption(video).transform().localPosition.y = 20;
+  menu.playerWatchCountText = ButtonLabel(world, video, "Videos", "", 28, -16, kBody, true);
+  menu.playerVideoButton = video.gameObject();
+
+  zx::Image& owned = Rect(world, info, "UnlockedMark", 0, -120, 300, 70, kGood);
+  Label(world, owned.gameObject(), "Label", "UNLOCKED", 34, 0, 0, kGold, true).width = 300;
+  menu.playerUnlockedObj = owned.gameObject();
+}
+
+// The video button opens the video offer, which the scene adds later, over the pages.
 zx::Ref<PageTween> CreatePlayerSelectionPage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
   PageParts parts(world, canvas, "PlayerSelectionPage");
   PageTitle(world, parts, "HeroTitleSlide", "SELECT HERO");
-  zx::GameObject& card = parts.Pop("HeroCard", 0, 10, 0.1f, 0.3f);
-  Rect(world, card, "Frame", 0, 0, 360, 400, kPanel);
-  zx::Image& portrait = Rect(world, card, "Portrait", 0, 40, 220, 250, {0.32f, 0.2f, 0.2f, 1});
-  Label(world, portrait.gameObject(), "Silhouette", "?", 120, 0, 0, {0.55f, 0.4f, 0.4f, 1}, true);
-  Label(world, card, "HeroNameLabel", "HERO 1", 36, 0, -140, {1, 1, 1, 1}, true);
+  CreateHeroCard(world, parts, menu);
+  CreateHeroInfo(world, parts, menu);
   zx::GameObject& play = parts.Slide("PlaySlide", TweenDirection::down, 0.2f, 0.35f);
-  CreateButton(world, play, "PlayButton", "PLAY", 0, -275, 300, 84, kPrimary, 40).AddSceneListener(menu, "PlayAtHeroes");
+  zx::Button& playButton = CreateButton(world, play, "PlayButton", "PLAY", 0, -275, 300, 84, kPrimary, 40);
+  playButton.AddSceneListener(menu, "PlayAtHeroes");
+  menu.playButton = playButton.gameObject();
   BackButton(world, parts, "HeroBackButton", menu);
   return parts.page();
 }
@@ -371,6 +540,10 @@ void BuildMenuScene(zx::World& world) {
   menu.currencyPanel = CreateCurrencyPanel(world, canvas, menu);
   menu.coinsText = CreateCoinDisplay(world, canvas);
   menu.storePage = CreateStorePage(world, canvas, menu);
+  // The video offer lies over the hero page, under the message popup.
+  VideoPopUp& videoPopUp = BuildVideoPopUp(world, canvas, menu.watchCount_Player);
+  menu.videoPopUp = videoPopUp.gameObject();
+  menu.playerVideoButton->GetComponent<zx::Button>()->AddSceneListener(videoPopUp, "ShowPopUp");
   CreateDailyReward(world, canvas, *dailyTimerLabel);
   BuildPopUp(world, &canvas);
   menu.loadingPage = CreateLoadingPage(world, canvas);

@@ -5,6 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "popups/PopUpManager.h"
+#include "popups/VideoPopUp.h"
 #include "scenes/Palette.h"
 #include "scenes/SceneWidgets.h"
 
@@ -72,5 +73,27 @@ PopUpManager& BuildPopUp(zx::World& world, zx::GameObject* canvas) {
 
   CreateButton(world, frame, "ShareButton", "SHARE", kFrameWidth / 2 - 90, kFrameHeight / 2 - 40, 140, kButtonHeight, kGood, 30)
       .AddSceneListener(popup, "OnShare");
+  return popup;
+}
+
+VideoPopUp& BuildVideoPopUp(zx::World& world, zx::GameObject& canvas, const std::vector<int>& videosPerHero) {
+  zx::GameObject& root = world.CreateObject("VideoPopUp", &canvas);
+  root.transform().localScale = zx::Vec3::Zero();
+  VideoPopUp& popup = root.AddComponent<VideoPopUp>();
+  popup.upgradeUnlockStr = "Watch XTIME videos to unlock this hero";
+  popup.nVideosToWatch = videosPerHero;
+
+  CreatePanel(world, root, "Dim", zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight, kDim);
+  zx::GameObject& frame = CreatePanel(world, root, "Frame", 640, 360, kFrame).gameObject();
+  CreatePanel(world, frame, "Header", 640, 80, kHeader, 140);
+  Line(world, frame, "TitleText", 40, 140, kTitle, true).text = "FREE HERO";
+  zx::Text& message = Line(world, frame, "MessageText", 30, 45, kBody);
+  message.width = 580;
+  popup.msg = message;
+  Line(world, frame, "HintText", 22, -10, kMuted).text = "Videos you watch stay counted if you stop early.";
+  CreateButton(world, frame, "VideoOkButton", "WATCH", -130, -110, 220, kButtonHeight, kPrimary, 30)
+      .AddSceneListener(popup, "Ok");
+  CreateButton(world, frame, "VideoCloseButton", "LATER", 130, -110, 220, kButtonHeight, kQuiet, 30)
+      .AddSceneListener(popup, "Close");
   return popup;
 }

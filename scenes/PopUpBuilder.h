@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -9,3 +11,9 @@ class PopUpManager;
 // ok and no buttons close it; the yes and retry buttons are bound by each
 // message.
 PopUpManager& BuildPopUp(zx::World& world, zx::GameObject* canvas);
+
+class VideoPopUp;
+
+// Adds the hero video offer to `canvas`, hidden (scale 0): the message names
+// the videos the menu requires, taken from `videosPerHero` (by hero number).
+VideoPopUp& BuildVideoPopUp(zx::World& world, zx::GameObject& canvas, const std::vector<int>& videosPerHero);
