@@ -447,7 +447,7 @@ void Menu::UnlockUpgradeByVideo(int /*nVideoCount*/) {
     return CheckPlayerDetail();
   }
   rewardType = kRewardPlayer;
-  if (zx::Application::IsDevelopmentBuild()) Invoke("OnCallBackVideo", kDevelopmentVideoSeconds);
+  if (zx::Application::isEditor()) Invoke("OnCallBackVideo", kDevelopmentVideoSeconds);
   else if (JAllCalls::instance) JAllCalls::instance->GiveRewards();
 }
 
@@ -458,7 +458,7 @@ void Menu::OnWatchToGetCoins() {
 
 void Menu::ShowRewardVideo() {
   // A development run has no ad networks: the video counts as watched at once.
-  if (zx::Application::IsDevelopmentBuild()) return OnCallBackVideo();
+  if (zx::Application::isEditor()) return OnCallBackVideo();
   if (JAllCalls::instance) JAllCalls::instance->GiveRewards();
 }
 

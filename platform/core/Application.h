@@ -27,14 +27,6 @@ public:
   static void OpenURL(const std::string& url);
   // Who actually opens addresses; none in headless runs.
   static void SetUrlOpener(std::function<void(const std::string&)> opener);
-
-  // A development run (inside the development editor): rewarded videos
-  // complete at once instead of being asked of the ad networks. Off by default.
-  static bool IsDevelopmentBuild() { return developmentBuild_; }
-  static void SetDevelopmentBuild(bool on) { developmentBuild_ = on; }
-
-private:
-  static inline bool developmentBuild_ = false;
 };
 
 }  // namespace zx

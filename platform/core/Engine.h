@@ -79,6 +79,8 @@ public:
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   bool developmentMode() const { return developmentMode_; }
+  // For tests that turn development mode on for a scene already running.
+  void SetDevelopmentMode(bool on) { developmentMode_ = on; }
   void SetScreenSize(int w, int h) { screenWidth_ = w, screenHeight_ = h; }
 
   template <class T>

@@ -34,9 +34,7 @@ class HeroPage : public ::testing::Test {
 protected:
   void SetUp() override {
     Menu::doubleCoins = MenuRewards::kFirstCoinVideo;  // static: one run of the program per test
-    zx::Application::SetDevelopmentBuild(false);
   }
-  void TearDown() override { zx::Application::SetDevelopmentBuild(false); }
 
   void Open(const std::function<void()>& stored = {}) {
     scene_ = std::make_unique<MenuSceneHarness>([stored] {
@@ -318,7 +316,7 @@ TEST_F(HeroPage, WithoutTheFacadeNoVideoIsPaid) {
 
 TEST_F(HeroPage, ADevelopmentRunCompletesVideosAtOnce) {
   Open();
-  zx::Application::SetDevelopmentBuild(true);
+  scene().engine().SetDevelopmentMode(true);
   GameData::SetCoins(0);
   const int requests = VideoRequests();
   menu().OnWatchToGetCoins();
