@@ -47,7 +47,7 @@ LayerMask Layers::MaskOf(std::initializer_list<std::string_view> names) {
 
 ZX_REGISTER(Layers) {
   c.method("NameToLayer", +[](const std::string& name) { return Layers::NameToLayer(name); });
-  c.method("LayerToName", &Layers::LayerToName);
+  ZX_METHOD(Layers, LayerToName);
 }
 
 }  // namespace zx
