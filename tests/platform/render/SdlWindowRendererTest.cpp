@@ -82,7 +82,8 @@ protected:
     server_ = nullptr;
   }
   void SetUp() override {
-    if (!server_->running()) GTEST_SKIP() << server_->problem();
+    if (!server_->installed()) GTEST_SKIP() << server_->problem();
+    ASSERT_TRUE(server_->running()) << server_->problem();
   }
 
   static inline testsupport::XvfbServer* server_ = nullptr;
