@@ -16,6 +16,7 @@
 #include "platform/input/Pointer.h"
 #include "platform/render/ButtonHitTest.h"
 #include "platform/render/KeyNames.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/render/UiPainter.h"
 #include "platform/render/WorldPainter.h"
@@ -53,7 +54,13 @@ bool SdlWindowRenderer::CreateWindowAndRenderer(int width, int height, const std
     error = std::string("the window could not be created: ") + SDL_GetError();
     return false;
   }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  const RendererChoice::Decision choice = RendererChoice::ForThisMachine();
+  if (choice.kind == RendererChoice::Kind::Software) {
+    Log::Write("Drawing in software (" + choice.reason + ")");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  } else {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  }
   if (!renderer_) {
     // Displays without a GPU (a virtual X server) still have the software renderer.
     Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
