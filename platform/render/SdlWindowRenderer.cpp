@@ -56,14 +56,14 @@ bool SdlWindowRenderer::CreateWindowAndRenderer(int width, int height, const std
   }
   const RendererChoice::Decision choice = RendererChoice::ForThisMachine();
   if (choice.kind == RendererChoice::Kind::Software) {
-    Log::Write("Drawing in software (" + choice.reason + ")");
+    notes_.push_back("Drawing in software (" + choice.reason + ")");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
   } else {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
   }
   if (!renderer_) {
     // Displays without a GPU (a virtual X server) still have the software renderer.
-    Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    notes_.push_back(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!renderer_) {
@@ -91,6 +91,10 @@ int SdlWindowRenderer::height() const {
 
 void SdlWindowRenderer::Render(const World& world) {
   if (!renderer_) return;
+  // The window opens before the engine that starts the run's log; what it
+  // had to say then goes in at the first frame.
+  for (const std::string& note : notes_) Log::Write(note);
+  notes_.clear();
   SyncScreenSize();
   PrepareFrameTarget();
   const int w = width(), h = height();

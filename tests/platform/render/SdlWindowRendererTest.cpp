@@ -225,6 +225,20 @@ TEST_F(XServerTest, ChoosesTheSoftwareRendererWithoutAGpuUnlessToldOtherwise) {
   }
 }
 
+TEST_F(XServerTest, TheRendererChoiceReachesTheRunsLog) {
+  const ScopedEnv setting("ZENTHAROX_RENDERER", "software");
+  const testsupport::TempDir pictures;
+  std::string error;
+  auto window = SdlWindowRenderer::Open(kWidth, kHeight, "zx test", pictures.path().string(), error);
+  ASSERT_TRUE(window) << error;
+  EngineOptions options;
+  options.renderer = std::move(window);
+  Engine engine(std::move(options));  // starts a fresh log
+  engine.Frame();
+  engine.Frame();
+  EXPECT_EQ(Records::Count("log", "Drawing in software (ZENTHAROX_RENDERER=software)"), 1);
+}
+
 TEST_P(SdlWindowRendererTest, DrawsCanvasWidgetsWhereTheyBelong) {
   AddView();
   GameObject& canvas = AddCanvas();
