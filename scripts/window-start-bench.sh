@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Times start to first frame in a window under a virtual X server: the game
-# (`zentharox play --screenshot FILE --after 0`: open the window, draw the
-# first frame, write it as PNG, quit) against a bare SDL program doing the
-# same (bench/window/MinimalSdlWindow.cpp), each the median of several runs,
-# with the window's own choice of renderer and with OpenGL asked for.
+# (`zentharox play --screenshot FILE --after 0`, from launch to its log line
+# "First frame shown") against a bare SDL program doing the same
+# (bench/window/MinimalSdlWindow.cpp), each the median of several runs, with
+# the window's own choice of renderer and with OpenGL asked for.
 # Prints each median and the game-to-bare ratio (goal: at most 1.1).
 #   bash scripts/window-start-bench.sh [BUILD_DIR] [RUNS]   (default build/default, 15)
 set -euo pipefail
@@ -39,14 +39,16 @@ export DISPLAY=:$(head -n 1 "$scratch/display")
 unset WAYLAND_DISPLAY SDL_RENDER_DRIVER
 export SDL_VIDEODRIVER=x11
 
-now_ns() { date +%s%N; }
-# Milliseconds one command takes, from start to exit.
-time_ms() {
-  local start end
-  start=$(now_ns)
-  "$@" >/dev/null 2>&1 || { echo "window-start-bench.sh: failed: $*" >&2; return 1; }
-  end=$(now_ns)
-  echo $(((end - start) / 1000))
+# Milliseconds from launching a command to the line "First frame shown" on its
+# standard error (the game's log, or the bare program); the run goes on to
+# write its screenshot and quit, untimed, as the picture's size varies.
+first_frame_ms() {
+  local start=${EPOCHREALTIME/./} line shown=
+  while IFS= read -r line; do
+    [[ -z $shown && $line == *"First frame shown"* ]] && shown=$(((${EPOCHREALTIME/./} - start)))
+  done < <("$@" 2>&1 >/dev/null)
+  [[ -n $shown ]] || { echo "window-start-bench.sh: no first frame from: $*" >&2; return 1; }
+  echo "$shown"
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { m = int((NR + 1) / 2); printf "%.1f", v[m] / 1000 }'; }
 
@@ -63,8 +65,8 @@ play_bare software >/dev/null 2>&1; play_bare accelerated >/dev/null 2>&1 || tru
 measure() {  # LABEL GAME_RENDERER BARE_RENDERER
   local game_times=() bare_times=() i
   for ((i = 0; i < runs; i++)); do  # interleaved, so that load on the machine hits both alike
-    game_times+=("$(time_ms play_game "$2")")
-    bare_times+=("$(time_ms play_bare "$3")")
+    game_times+=("$(first_frame_ms play_game "$2")")
+    bare_times+=("$(first_frame_ms play_bare "$3")")
   done
   local g b
   g=$(printf '%s\n' "${game_times[@]}" | median)

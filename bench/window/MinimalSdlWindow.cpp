@@ -1,8 +1,8 @@
 // The least a program can do to show its first frame the way `zentharox play
 // --screenshot FILE --after 0` does: start SDL's video, open a 1280x720
-// window, create a renderer, draw one frame into a target texture, show it,
-// read it back into a PNG and quit. scripts/window-start-bench.sh times it
-// against the game.
+// window, create a renderer, draw one frame into a target texture, show it
+// (and say so on standard error, as the game's log does), read it back into
+// a PNG and quit. scripts/window-start-bench.sh times both to that line.
 //   minimal_sdl_window software|accelerated FILE.png
 #include <SDL.h>
 #include <SDL_image.h>
@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderCopy(renderer, frame, nullptr, nullptr);
   SDL_RenderPresent(renderer);
+  std::fputs("First frame shown\n", stderr);  // the game logs the same line
 
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 24, SDL_PIXELFORMAT_RGB24);
   SDL_SetRenderTarget(renderer, frame);

@@ -108,6 +108,8 @@ void SdlWindowRenderer::Render(const World& world) {
     SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
   }
   SDL_RenderPresent(renderer_.get());
+  // scripts/window-start-bench.sh times the start by this line.
+  if (!drewFrame_) Log::Write("First frame shown");
   drewFrame_ = true;
 }
 
