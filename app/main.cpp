@@ -22,8 +22,7 @@ constexpr int kBrokenBuild = 70;
 
 bool ClassDatabaseIsSound() {
   const auto& problems = zx::ClassDB::Get().problems();
-  for (const std::string& problem : problems) std::cerr << "zentharox: class database: " << problem << '
-';
+  for (const std::string& problem : problems) std::cerr << "zentharox: class database: " << problem << '\n';
   return problems.empty();
 }
 
