@@ -23,7 +23,9 @@ constexpr std::chrono::duration<double> kFramePeriod(1.0 / 60.0);
 }  // namespace
 
 int WindowPlay::Run(const AppOptions& options, std::ostream& out, std::ostream& err) {
-  if (!HasDisplay()) return RunHeadless(options, "there is no display", out, err);
+  // Only named here: opening SDL's video just to ask would connect to the
+  // display twice, and a display that cannot be reached fails the window below.
+  if (!DisplayNamed()) return RunHeadless(options, "there is no display", out, err);
   std::string error;
   std::unique_ptr<Renderer> window = CreateWindowRenderer(1280, 720, "Zentharox", error);
   if (!window) return RunHeadless(options, "no window could be opened (" + error + ")", out, err);

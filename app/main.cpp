@@ -9,12 +9,22 @@
 #include "app/HeadlessRun.h"
 #include "app/OptionParser.h"
 #include "app/WindowPlay.h"
+#include "platform/core/ClassDB.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/prefs/StoreLock.h"
 
 namespace {
 constexpr int kUsageError = 2;
 constexpr int kStoreInUse = 3;
+// A class or member registered twice: the build itself is wrong, so nothing
+// by name can be trusted to reach what it meant to.
+constexpr int kBrokenBuild = 70;
+
+bool ClassDatabaseIsSound() {
+  const auto& problems = zx::ClassDB::Get().problems();
+  for (const std::string& problem : problems) std::cerr << "zentharox: class database: " << problem << '\n';
+  return problems.empty();
+}
 
 int RunMode(const zx::AppOptions& options) {
   switch (options.mode) {
@@ -48,6 +58,7 @@ int main(int argc, char** argv) {
     std::cerr << "zentharox: " << error << "\n" << zx::OptionParser::Usage();
     return kUsageError;
   }
+  if (!ClassDatabaseIsSound()) return kBrokenBuild;
   // The game and the platform report their own failures; this only keeps a
   // stray exception from ending the process without a word.
   try {

@@ -539,7 +539,6 @@ MenuCamera* Menu::SceneMenuCamera() const {
 
 ZX_REGISTER(Menu) {
   c.instance(&Menu::instance);
-  c.staticField("instance", &Menu::instance);
   c.staticField("adsCount", &Menu::adsCount);
 
   c.field("menuPage", &Menu::menuPage);

@@ -140,7 +140,6 @@ void PopUpManager::HideAllAds() {
 
 ZX_REGISTER(PopUpManager) {
   c.instance(&PopUpManager::instance);
-  c.staticField("instance", &PopUpManager::instance);
   c.field("okGroup", &PopUpManager::okGroup);
   c.field("yesNoGroup", &PopUpManager::yesNoGroup);
   c.field("titleTxt", &PopUpManager::titleTxt);

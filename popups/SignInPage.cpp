@@ -46,7 +46,6 @@ void SignInPage::PrivacyPolicy() { zx::Application::OpenURL(JAds::privacyPolicyU
 
 ZX_REGISTER(SignInPage) {
   c.instance(&SignInPage::instance);
-  c.staticField("instance", &SignInPage::instance);
   c.field("loadingObj", &SignInPage::loadingObj);
   c.field("signInPage", &SignInPage::signInPage);
   c.field("privacyPage", &SignInPage::privacyPage);

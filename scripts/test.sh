@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test in the default
 # (g++), clang and sanitize (AddressSanitizer + UndefinedBehaviorSanitizer)
-# builds. With --bench, also runs each benchmark once, briefly, in the
-# default build. Exits non-zero when anything failed.
+# builds, and builds the release preset (g++ -O3, where some warnings only
+# show). With --bench, also runs each benchmark once, briefly, and the
+# window start timing, in the default build. Exits non-zero when anything
+# failed. Every build treats warnings as errors.
 #   bash scripts/test.sh [--bench]
 set -uo pipefail
 
@@ -10,7 +12,7 @@ run_bench=false
 for arg in "$@"; do
   case $arg in
     --bench) run_bench=true ;;
-    -h | --help) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "test.sh: unknown argument '$arg' (try --bench)" >&2; exit 2 ;;
   esac
 done
@@ -56,10 +58,7 @@ test_preset() {
     return 1
   fi
   echo "== $preset: tests"
-  # A test that fails is run once more before it counts: the window tests
-  # share the machine with many virtual X servers starting at once. Its first
-  # failure stays in the output.
-  if ! ctest --preset "$preset" -j"$jobs" --no-tests=error --repeat until-pass:2 </dev/null; then
+  if ! ctest --preset "$preset" -j"$jobs" --no-tests=error </dev/null; then
     summary+=("$preset tests FAILED")
     failed=true
     return 1
@@ -79,6 +78,10 @@ run_benchmarks() {
       ok=false
     fi
   done
+  if ! bash scripts/window-start-bench.sh build/default 5 </dev/null; then
+    echo "test.sh: the window start timing failed"
+    ok=false
+  fi
   if [[ $ran -eq 0 ]]; then
     summary+=("no benchmarks")
   elif $ok; then
@@ -96,6 +99,15 @@ elif $run_bench; then
 fi
 test_preset clang
 test_preset sanitize
+# Built, not tested: its tests are the default build's, and the build is what
+# a user or packager does first (cmake -DCMAKE_BUILD_TYPE=Release).
+echo "== release: build"
+if bash scripts/build-preset.sh release; then
+  summary+=("release built")
+else
+  summary+=("release build FAILED")
+  failed=true
+fi
 
 line=$(IFS=';'; echo "${summary[*]}")
 line=${line//;/, }

@@ -233,7 +233,6 @@ void JAllCalls::SetIsSignInFacebookCreditGet(std::string _val) { RewardFlags::Se
 
 ZX_REGISTER(JAllCalls) {
   c.instance(&JAllCalls::instance);
-  c.staticField("instance", &JAllCalls::instance);
   c.field("whatsAppNCount", &JAllCalls::whatsAppNCount);
   c.field("whatsAppGCount", &JAllCalls::whatsAppGCount);
   c.field("freeCreditType", &JAllCalls::freeCreditType);

@@ -180,19 +180,19 @@ bool Animator::Interrupted(const AnimatorController& ctrl, std::uint64_t play) c
 }
 
 ZX_REGISTER(Animator) {
-  c.field("speed", &Animator::speed);
-  c.field("keepStateOnDisable", &Animator::keepStateOnDisable);
-  c.field("eventReceiver", &Animator::eventReceiver);
-  c.method("SetTrigger", &Animator::SetTrigger);
-  c.method("ResetTrigger", &Animator::ResetTrigger);
-  c.method("SetBool", &Animator::SetBool);
-  c.method("GetBool", &Animator::GetBool);
-  c.method("SetFloat", &Animator::SetFloat);
-  c.method("GetFloat", &Animator::GetFloat);
-  c.method("SetInteger", &Animator::SetInteger);
-  c.method("GetInteger", &Animator::GetInteger);
-  c.method("Play", &Animator::Play);
-  c.method("IsInState", &Animator::IsInState);
+  ZX_FIELD(Animator, speed);
+  ZX_FIELD(Animator, keepStateOnDisable);
+  ZX_FIELD(Animator, eventReceiver);
+  ZX_METHOD(Animator, SetTrigger);
+  ZX_METHOD(Animator, ResetTrigger);
+  ZX_METHOD(Animator, SetBool);
+  ZX_METHOD(Animator, GetBool);
+  ZX_METHOD(Animator, SetFloat);
+  ZX_METHOD(Animator, GetFloat);
+  ZX_METHOD(Animator, SetInteger);
+  ZX_METHOD(Animator, GetInteger);
+  ZX_METHOD(Animator, Play);
+  ZX_METHOD(Animator, IsInState);
   c.property("currentState", [](Animator& a) { return a.CurrentStateName(); });
   c.property("normalizedTime", [](Animator& a) { return a.NormalizedTime(); });
 }

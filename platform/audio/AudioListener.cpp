@@ -7,6 +7,6 @@ namespace zx {
 
 float AudioListener::EffectiveVolume() { return Clamp01(volume); }
 
-ZX_REGISTER(AudioListener) { c.staticField("volume", &AudioListener::volume); }
+ZX_REGISTER(AudioListener) { ZX_STATIC_FIELD(AudioListener, volume); }
 
 }  // namespace zx

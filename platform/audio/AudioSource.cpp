@@ -31,13 +31,13 @@ void AudioSource::OnEnable() {
 }
 
 ZX_REGISTER(AudioSource) {
-  c.field("clip", &AudioSource::clip);
-  c.field("playOnAwake", &AudioSource::playOnAwake);
-  c.field("loop", &AudioSource::loop);
-  c.field("volume", &AudioSource::volume);
-  c.method("Play", &AudioSource::Play);
-  c.method("Stop", &AudioSource::Stop);
-  c.method("PlayOneShot", &AudioSource::PlayOneShot);
+  ZX_FIELD(AudioSource, clip);
+  ZX_FIELD(AudioSource, playOnAwake);
+  ZX_FIELD(AudioSource, loop);
+  ZX_FIELD(AudioSource, volume);
+  ZX_METHOD(AudioSource, Play);
+  ZX_METHOD(AudioSource, Stop);
+  ZX_METHOD(AudioSource, PlayOneShot);
   c.property("isPlaying", [](AudioSource& s) { return s.isPlaying(); });
 }
 

@@ -9,6 +9,6 @@ void Sound::PlayClipAtPoint(const std::string& clip, Vec3 /*position*/) {
   if (!clip.empty()) Records::Add("sound", clip);
 }
 
-ZX_REGISTER(Sound) { c.method("PlayClipAtPoint", &Sound::PlayClipAtPoint); }
+ZX_REGISTER(Sound) { ZX_METHOD(Sound, PlayClipAtPoint); }
 
 }  // namespace zx

@@ -7,10 +7,27 @@ ClassDB& ClassDB::Get() {
   return db;
 }
 
-ClassInfo& ClassDB::Add(ClassInfo info) {
-  names_[info.type] = info.name;
-  auto [it, inserted] = classes_.insert_or_assign(info.name, std::move(info));
-  return it->second;
+ClassInfo* ClassDB::Add(ClassInfo info) {
+  if (const auto taken = classes_.find(info.name); taken != classes_.end()) {
+    problems_.push_back("the class name " + info.name + " is registered twice (" + taken->second.spelling + ", then " +
+                        info.spelling + "); the second registration is refused");
+    return nullptr;
+  }
+  if (const auto named = names_.find(info.type); named != names_.end()) {
+    problems_.push_back("the class registered as " + named->second + " is registered again as " + info.spelling +
+                        "; the second registration is refused");
+    return nullptr;
+  }
+  names_.emplace(info.type, info.name);
+  auto [it, inserted] = classes_.emplace(info.name, std::move(info));
+  return &it->second;
+}
+
+std::vector<const ClassInfo*> ClassDB::All() const {
+  std::vector<const ClassInfo*> all;
+  all.reserve(classes_.size());
+  for (const auto& [name, info] : classes_) all.push_back(&info);
+  return all;
 }
 
 const ClassInfo* ClassDB::Find(const std::string& name) const {

@@ -58,8 +58,8 @@ Value Transform::Present() const { return Value(position()); }
 ZX_REGISTER(Transform) {
   c.property(
       "position", [](Transform& t) { return t.position(); }, [](Transform& t, Vec3 v) { t.SetPosition(v); });
-  c.field("localPosition", &Transform::localPosition);
-  c.field("localScale", &Transform::localScale);
+  ZX_FIELD(Transform, localPosition);
+  ZX_FIELD(Transform, localScale);
   c.property(
       "rotation", [](Transform& t) { return t.rotation(); }, [](Transform& t, Quat q) { t.SetRotation(q); });
   c.property(

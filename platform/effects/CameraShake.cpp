@@ -65,8 +65,8 @@ void CameraShake::OnDisable() {
 }
 
 ZX_REGISTER(CameraShake) {
-  c.field("duration", &CameraShake::duration);
-  c.method("Shake", &CameraShake::Shake);
+  ZX_FIELD(CameraShake, duration);
+  ZX_METHOD(CameraShake, Shake);
 }
 
 }  // namespace zx

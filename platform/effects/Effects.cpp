@@ -9,6 +9,6 @@ void Effects::ShowEffect(const std::string& name, Vec3 /*position*/) {
   if (!name.empty()) Records::Add("vfx", name);
 }
 
-ZX_REGISTER(Effects) { c.method("ShowEffect", &Effects::ShowEffect); }
+ZX_REGISTER(Effects) { ZX_METHOD(Effects, ShowEffect); }
 
 }  // namespace zx

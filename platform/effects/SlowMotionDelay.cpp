@@ -33,8 +33,8 @@ void SlowMotionDelay::End() {
 }
 
 ZX_REGISTER(SlowMotionDelay) {
-  c.field("slowTimeScale", &SlowMotionDelay::slowTimeScale);
-  c.method("StartSlowMotionDelay", &SlowMotionDelay::StartSlowMotionDelay);
+  ZX_FIELD(SlowMotionDelay, slowTimeScale);
+  ZX_METHOD(SlowMotionDelay, StartSlowMotionDelay);
 }
 
 }  // namespace zx

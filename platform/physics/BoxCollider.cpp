@@ -12,7 +12,7 @@ CollisionShape BoxCollider::WorldShape() const {
 
 ZX_REGISTER(BoxCollider) {
   c.base<Collider>();
-  c.field("size", &BoxCollider::size);
+  ZX_FIELD(BoxCollider, size);
 }
 
 }  // namespace zx

@@ -23,9 +23,9 @@ CollisionShape CapsuleCollider::WorldShape() const {
 
 ZX_REGISTER(CapsuleCollider) {
   c.base<Collider>();
-  c.field("radius", &CapsuleCollider::radius);
-  c.field("height", &CapsuleCollider::height);
-  c.field("direction", &CapsuleCollider::direction);
+  ZX_FIELD(CapsuleCollider, radius);
+  ZX_FIELD(CapsuleCollider, height);
+  ZX_FIELD(CapsuleCollider, direction);
 }
 
 }  // namespace zx

@@ -74,8 +74,8 @@ void Collider::OnDestroy() {
 }
 
 ZX_REGISTER(Collider) {
-  c.field("center", &Collider::center);
-  c.field("isTrigger", &Collider::isTrigger);
+  ZX_FIELD(Collider, center);
+  ZX_FIELD(Collider, isTrigger);
 }
 
 }  // namespace zx

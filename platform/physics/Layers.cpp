@@ -65,7 +65,7 @@ void Layers::SetGroundLayers(LayerMask mask) { Table().ground = mask; }
 
 ZX_REGISTER(Layers) {
   c.method("NameToLayer", +[](const std::string& name) { return Layers::NameToLayer(name); });
-  c.method("LayerToName", &Layers::LayerToName);
+  ZX_METHOD(Layers, LayerToName);
 }
 
 }  // namespace zx

@@ -63,8 +63,8 @@ void Physics::SetGroundMask(LayerMask mask) {
 }
 
 ZX_REGISTER(Physics) {
-  c.method("Gravity", &Physics::Gravity);
-  c.method("SetGravity", &Physics::SetGravity);
+  ZX_METHOD(Physics, Gravity);
+  ZX_METHOD(Physics, SetGravity);
 }
 
 }  // namespace zx

@@ -22,10 +22,10 @@ void Rigidbody::OnDisable() {
 }
 
 ZX_REGISTER(Rigidbody) {
-  c.field("velocity", &Rigidbody::velocity);
-  c.field("useGravity", &Rigidbody::useGravity);
-  c.field("isKinematic", &Rigidbody::isKinematic);
-  c.field("mass", &Rigidbody::mass);
+  ZX_FIELD(Rigidbody, velocity);
+  ZX_FIELD(Rigidbody, useGravity);
+  ZX_FIELD(Rigidbody, isKinematic);
+  ZX_FIELD(Rigidbody, mass);
   c.property("isOnGround", [](Rigidbody& r) { return r.IsOnGround(); });
 }
 

@@ -17,7 +17,7 @@ CollisionShape SphereCollider::WorldShape() const {
 
 ZX_REGISTER(SphereCollider) {
   c.base<Collider>();
-  c.field("radius", &SphereCollider::radius);
+  ZX_FIELD(SphereCollider, radius);
 }
 
 }  // namespace zx

@@ -16,6 +16,7 @@
 #include "platform/input/Pointer.h"
 #include "platform/render/ButtonHitTest.h"
 #include "platform/render/KeyNames.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/render/UiPainter.h"
 #include "platform/render/WorldPainter.h"
@@ -53,10 +54,16 @@ bool SdlWindowRenderer::CreateWindowAndRenderer(int width, int height, const std
     error = std::string("the window could not be created: ") + SDL_GetError();
     return false;
   }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  const RendererChoice::Decision choice = RendererChoice::ForThisMachine();
+  if (choice.kind == RendererChoice::Kind::Software) {
+    notes_.push_back("Drawing in software (" + choice.reason + ")");
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  } else {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+  }
   if (!renderer_) {
     // Displays without a GPU (a virtual X server) still have the software renderer.
-    Log::Write(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+    notes_.push_back(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   }
   if (!renderer_) {
@@ -84,6 +91,10 @@ int SdlWindowRenderer::height() const {
 
 void SdlWindowRenderer::Render(const World& world) {
   if (!renderer_) return;
+  // The window opens before the engine that starts the run's log; what it
+  // had to say then goes in at the first frame.
+  for (const std::string& note : notes_) Log::Write(note);
+  notes_.clear();
   SyncScreenSize();
   PrepareFrameTarget();
   const int w = width(), h = height();
@@ -97,6 +108,8 @@ void SdlWindowRenderer::Render(const World& world) {
     SDL_RenderCopy(renderer_.get(), frame_.get(), nullptr, nullptr);
   }
   SDL_RenderPresent(renderer_.get());
+  // scripts/window-start-bench.sh times the start by this line.
+  if (!drewFrame_) Log::Write("First frame shown");
   drewFrame_ = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/CanvasLayout.h"
 #include "platform/render/Renderer.h"
@@ -54,6 +55,8 @@ private:
   ToastTimer toasts_;
   bool software_ = false;
   bool drewFrame_ = false;
+  // Log lines from opening the window, written at the first frame.
+  std::vector<std::string> notes_;
 };
 
 }  // namespace zx

@@ -18,8 +18,10 @@ bool EnvSet(const char* name) {
 
 }  // namespace
 
+bool DisplayNamed() { return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY"); }
+
 bool HasDisplay() {
-  if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) return false;
+  if (!DisplayNamed()) return false;
   const LeakCheckPause systemLibraries;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

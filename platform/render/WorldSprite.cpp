@@ -5,11 +5,11 @@
 namespace zx {
 
 ZX_REGISTER(WorldSprite) {
-  c.field("color", &WorldSprite::color);
-  c.field("width", &WorldSprite::width);
-  c.field("height", &WorldSprite::height);
-  c.field("sprite", &WorldSprite::sprite);
-  c.field("sortOffset", &WorldSprite::sortOffset);
+  ZX_FIELD(WorldSprite, color);
+  ZX_FIELD(WorldSprite, width);
+  ZX_FIELD(WorldSprite, height);
+  ZX_FIELD(WorldSprite, sprite);
+  ZX_FIELD(WorldSprite, sortOffset);
 }
 
 }  // namespace zx

@@ -16,16 +16,16 @@ float WorldView::CurrentCentreZ() const {
 }
 
 ZX_REGISTER(WorldView) {
-  c.field("target", &WorldView::target);
-  c.field("centreX", &WorldView::centreX);
-  c.field("centreZ", &WorldView::centreZ);
-  c.field("followDepth", &WorldView::followDepth);
-  c.field("pixelsPerUnit", &WorldView::pixelsPerUnit);
-  c.field("depthFactor", &WorldView::depthFactor);
-  c.field("groundLine", &WorldView::groundLine);
-  c.field("groundDepth", &WorldView::groundDepth);
-  c.field("backgroundColor", &WorldView::backgroundColor);
-  c.field("groundColor", &WorldView::groundColor);
+  ZX_FIELD(WorldView, target);
+  ZX_FIELD(WorldView, centreX);
+  ZX_FIELD(WorldView, centreZ);
+  ZX_FIELD(WorldView, followDepth);
+  ZX_FIELD(WorldView, pixelsPerUnit);
+  ZX_FIELD(WorldView, depthFactor);
+  ZX_FIELD(WorldView, groundLine);
+  ZX_FIELD(WorldView, groundDepth);
+  ZX_FIELD(WorldView, backgroundColor);
+  ZX_FIELD(WorldView, groundColor);
 }
 
 }  // namespace zx

@@ -9,6 +9,6 @@ void Toast::Show(const std::string& text) {
   if (!text.empty()) Records::Add("toast", text);
 }
 
-ZX_REGISTER(Toast) { c.method("Show", &Toast::Show); }
+ZX_REGISTER(Toast) { ZX_METHOD(Toast, Show); }
 
 }  // namespace zx

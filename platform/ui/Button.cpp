@@ -32,8 +32,8 @@ bool Button::Click() {
 Value Button::Present() const { return Value(interactable && isActiveAndEnabled()); }
 
 ZX_REGISTER(Button) {
-  c.field("interactable", &Button::interactable);
-  c.method("Click", &Button::Click);
+  ZX_FIELD(Button, interactable);
+  ZX_METHOD(Button, Click);
 }
 
 }  // namespace zx

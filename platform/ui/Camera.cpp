@@ -8,9 +8,9 @@ ZX_REGISTER(Camera) {
   c.property(
       "enabled", [](Camera& camera) { return camera.enabled(); },
       [](Camera& camera, bool on) { camera.SetEnabled(on); });
-  c.field("backgroundColor", &Camera::backgroundColor);
-  c.field("fieldOfView", &Camera::fieldOfView);
-  c.field("depth", &Camera::depth);
+  ZX_FIELD(Camera, backgroundColor);
+  ZX_FIELD(Camera, fieldOfView);
+  ZX_FIELD(Camera, depth);
 }
 
 }  // namespace zx

@@ -5,8 +5,8 @@
 namespace zx {
 
 ZX_REGISTER(ScrollContent) {
-  c.field("anchoredX", &ScrollContent::anchoredX);
-  c.field("anchoredY", &ScrollContent::anchoredY);
+  ZX_FIELD(ScrollContent, anchoredX);
+  ZX_FIELD(ScrollContent, anchoredY);
 }
 
 }  // namespace zx

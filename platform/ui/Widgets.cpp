@@ -7,23 +7,23 @@
 namespace zx {
 
 ZX_REGISTER(Widget) {
-  c.field("width", &Widget::width);
-  c.field("height", &Widget::height);
-  c.field("color", &Widget::color);
+  ZX_FIELD(Widget, width);
+  ZX_FIELD(Widget, height);
+  ZX_FIELD(Widget, color);
 }
-ZX_REGISTER(Canvas) { c.field("sortOrder", &Canvas::sortOrder); }
+ZX_REGISTER(Canvas) { ZX_FIELD(Canvas, sortOrder); }
 ZX_REGISTER(Image) {
   c.base<Widget>();
-  c.field("sprite", &Image::sprite);
+  ZX_FIELD(Image, sprite);
 }
 ZX_REGISTER(FillBar) {
   c.base<Image>();
-  c.field("fillAmount", &FillBar::fillAmount);
+  ZX_FIELD(FillBar, fillAmount);
 }
 ZX_REGISTER(Text) {
   c.base<Widget>();
-  c.field("text", &Text::text);
-  c.field("fontSize", &Text::fontSize);
+  ZX_FIELD(Text, text);
+  ZX_FIELD(Text, fontSize);
 }
 
 }  // namespace zx

@@ -40,13 +40,24 @@ zx::BoxCollider& AreaBox(zx::World& world, zx::GameObject& root, float areaEnd, 
   return box;
 }
 
+// "W<wave>_<type><n>". Appended piece by piece: at -O3, GCC 12 warns
+// (-Wrestrict) about an overlap that cannot happen in "literal" + std::string&&.
+std::string SpawnName(std::size_t wave, const std::string& type, int index) {
+  std::string name("W");
+  name += std::to_string(wave + 1);
+  name += '_';
+  name += type;
+  name += std::to_string(index);
+  return name;
+}
+
 EnemyWave BuildWave(zx::World& world, zx::GameObject& root, const LevelData& level, std::size_t w) {
   EnemyWave wave;
   wave.WaveName = "Wave" + std::to_string(w + 1);
   wave.AreaCollider = &AreaBox(world, root, level.waves[w].areaEnd, static_cast<int>(w));
   int index = 0;
   for (const LevelData::Spawn& spawn : level.Spawns(w)) {
-    const std::string name = "W" + std::to_string(w + 1) + "_" + spawn.type + std::to_string(++index);
+    const std::string name = SpawnName(w, spawn.type, ++index);
     zx::GameObject& enemy = BuildEnemy(world, EnemyCatalog::Get(spawn.type), name, At(spawn.at, spawn.z));
     // Waiting for its wave.
     enemy.SetActive(false);

@@ -15,7 +15,8 @@ using testsupport::Rgb;
 
 TEST(MenuScreenshot, ShowsTheMainMenuPageWithTheCoinBalance) {
   testsupport::XvfbServer xvfb(1280, 720);
-  if (!xvfb.running()) GTEST_SKIP() << xvfb.problem();
+  if (!xvfb.installed()) GTEST_SKIP() << xvfb.problem();
+  ASSERT_TRUE(xvfb.running()) << xvfb.problem();
   testsupport::TempDir dir;
   const std::string prefs = dir.File("prefs.db"), shot = dir.File("menu.png");
   // A returning player: signed in before, today's reward already claimed.

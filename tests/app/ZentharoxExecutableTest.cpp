@@ -1,13 +1,11 @@
 // The zentharox executable end to end: its modes, exit statuses and output.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <optional>
 #include <regex>
 #include <sstream>
-#include <thread>
 #include <utility>
 
 #include "platform/render/WindowRenderer.h"
@@ -153,15 +151,12 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& path) {
 TEST(ZentharoxPlay, OpensAWindowUnderXvfbAndWritesItsScreenshotAfterTheGivenTime) {
   // A virtual display of the test's own, so that the window opens on any machine with Xvfb.
   testsupport::XvfbServer server(1280, 720);
-  if (!server.running() && !HasDisplay()) GTEST_SKIP() << "no display to open a window on: " << server.problem();
+  if (!server.installed() && !HasDisplay()) GTEST_SKIP() << "no display to open a window on: " << server.problem();
   std::optional<testsupport::ScopedEnv> display, wayland;
-  if (server.running()) {
+  if (server.installed()) {
+    ASSERT_TRUE(server.running()) << server.problem();
     display.emplace("DISPLAY", server.display());
     wayland.emplace("WAYLAND_DISPLAY", std::nullopt);
-    // Its socket appears a moment before it takes clients.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!HasDisplay() && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   // Drawn in software: the OpenGL drivers leave allocations that sanitizer builds report at exit.
   const testsupport::ScopedEnv software("SDL_RENDER_DRIVER", "software");

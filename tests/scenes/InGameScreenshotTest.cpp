@@ -21,7 +21,8 @@ constexpr int kStreetTop = 100;
 
 TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
   testsupport::XvfbServer xvfb(kWidth, kHeight);
-  if (!xvfb.running()) GTEST_SKIP() << xvfb.problem();
+  if (!xvfb.installed()) GTEST_SKIP() << xvfb.problem();
+  ASSERT_TRUE(xvfb.running()) << xvfb.problem();
   testsupport::TempDir dir;
   const std::string prefs = dir.File("prefs.db"), shot = dir.File("level.png");
   // A returning player who picked Kai (hero 1) and level 1.

@@ -1,42 +1,29 @@
 #include "tests/support/XvfbServer.h"
 
-#include <sys/socket.h>
-#include <sys/un.h>
-
-#include <cstdio>
-
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 namespace zx::testsupport {
 namespace {
 
-constexpr int kNumbersToTry = 20;
-constexpr auto kStartWait = std::chrono::seconds(15);
+// Generous: on a busy machine many servers start at once.
+constexpr auto kStartWait = std::chrono::seconds(60);
 
-bool DisplayTaken(int number) {
-  std::error_code ec;
-  return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number), ec) ||
-         std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock", ec);
-}
-
-// The X server holding the display's lock, from the pid the lock file holds.
-pid_t LockHolder(int number) {
-  std::ifstream lock("/tmp/.X" + std::to_string(number) + "-lock");
-  long pid = -1;
-  lock >> pid;
-  return lock ? static_cast<pid_t>(pid) : -1;
+std::string ExitText(int status) {
+  if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "was killed by signal " + std::to_string(WTERMSIG(status));
+  return "stopped";
 }
 
 }  // namespace
@@ -49,40 +36,30 @@ std::string XvfbServer::FindProgram() {
   return "";
 }
 
-// The socket file appears when the server binds it, a moment before it
-// listens: only a connection that goes through means clients can start.
-bool XvfbServer::AcceptsClients(const std::string& socketPath) {
-  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-  if (fd < 0) return false;
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
-  const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  close(fd);
-  return connected;
-}
-
 XvfbServer::XvfbServer(int width, int height) : program_(FindProgram()) {
   if (program_.empty()) {
     problem_ = "Xvfb is not installed";
     return;
   }
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  const int first = 99 + static_cast<int>(getpid() % 50);
-  for (int number = first; number < first + kNumbersToTry; ++number) {
-    if (DisplayTaken(number)) continue;
-    if (Start(number, screen)) return;
-  }
-  if (problem_.empty()) problem_ = "no free display number for Xvfb";
+  std::string screen = std::to_string(width);
+  screen += 'x';
+  screen += std::to_string(height);
+  screen += "x24";
+  Start(screen);
 }
 
 XvfbServer::~XvfbServer() { Stop(); }
 
-bool XvfbServer::Start(int number, const std::string& screen) {
-  const std::string display = ":" + std::to_string(number);
+void XvfbServer::Start(const std::string& screen) {
+  int ready[2];
+  if (pipe2(ready, O_CLOEXEC) != 0) {
+    problem_ = "no pipe for Xvfb to report on";
+    return;
+  }
   // -noreset: by default the server resets when its last client leaves, and
   // refuses connections meanwhile; a test that opens SDL twice would lose.
-  std::vector<std::string> args{"Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
+  std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0", screen,
+                                "-nolisten", "tcp", "-noreset"};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -90,13 +67,16 @@ bool XvfbServer::Start(int number, const std::string& screen) {
   const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid < 0) {
+    close(ready[0]);
+    close(ready[1]);
     problem_ = "Xvfb could not be started";
-    return false;
+    return;
   }
   if (pid == 0) {
     // The server goes with this process even when a test crashes it.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent) _exit(1);
+    fcntl(ready[1], F_SETFD, 0);  // the one descriptor Xvfb keeps
     const int devNull = open("/dev/null", O_WRONLY);
     if (devNull >= 0) {
       dup2(devNull, STDOUT_FILENO);
@@ -105,29 +85,47 @@ bool XvfbServer::Start(int number, const std::string& screen) {
     execv(program_.c_str(), argv.data());
     _exit(127);
   }
-
-  const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-  const auto deadline = std::chrono::steady_clock::now() + kStartWait;
-  while (std::chrono::steady_clock::now() < deadline) {
+  close(ready[1]);
+  const std::string number = AwaitDisplayNumber(ready[0]);
+  close(ready[0]);
+  if (number.empty()) {
+    kill(pid, SIGKILL);  // still unreaped, so the pid cannot have been reused
     int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) {
-      problem_ = "Xvfb " + display + " exited at start";
-      return false;  // lost a race for the number: the caller tries the next
-    }
-    std::error_code ec;
-    // The socket alone could be another test's server that won the number.
-    if (std::filesystem::exists(socket, ec) && LockHolder(number) == pid && AcceptsClients(socket)) {
-      pid_ = pid;
-      display_ = display;
-      problem_.clear();
-      return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    waitpid(pid, &status, 0);
+    if (problem_.empty()) problem_ = "Xvfb " + ExitText(status) + " before it took clients";
+    return;
   }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  problem_ = "Xvfb " + display + " did not come up";
-  return false;
+  pid_ = pid;
+  display_ = ":" + number;
+}
+
+std::string XvfbServer::AwaitDisplayNumber(int fd) {
+  const auto deadline = std::chrono::steady_clock::now() + kStartWait;
+  std::string text;
+  while (text.find('\n') == std::string::npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      problem_ = "Xvfb did not report a display within " + std::to_string(kStartWait.count()) + " s";
+      return "";
+    }
+    pollfd wait{fd, POLLIN, 0};
+    const int polled = poll(&wait, 1, static_cast<int>(left.count()));
+    if (polled < 0 && errno == EINTR) continue;
+    char buffer[32];
+    const ssize_t got = polled > 0 ? read(fd, buffer, sizeof buffer) : 0;
+    if (polled > 0 && got > 0) {
+      text.append(buffer, static_cast<std::size_t>(got));
+      continue;
+    }
+    if (polled == 0) continue;  // the deadline check above ends the wait
+    return "";  // the pipe closed without a number: the server is gone (the caller says how)
+  }
+  text.erase(text.find('\n'));
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+    problem_ = "Xvfb reported an unreadable display \"" + text + "\"";
+    return "";
+  }
+  return text;
 }
 
 void XvfbServer::Stop() {

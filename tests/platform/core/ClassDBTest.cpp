@@ -1,4 +1,6 @@
-// The class database: operations and fields by name, argument conversion, bases and kinds.
+// The class database: operations and fields by name, argument conversion, bases and kinds,
+// names given twice, classes in namespaces and the bind-by-own-name helpers.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -70,6 +72,26 @@ ZX_REGISTER(CoreTestShop) {
 }
 
 ZX_REGISTER(CoreTestOther) {}
+
+namespace lamps {
+// A class inside a namespace, bound with the helpers that take each name from the member.
+class CoreTestNamespacedLamp : public Component {
+public:
+  static inline Ref<CoreTestNamespacedLamp> instance;
+  static inline int made = 0;
+  bool lit = false;
+  void Awake() override { instance = this; }
+  void Toggle() { lit = !lit; }
+};
+}  // namespace lamps
+
+ZX_REGISTER(lamps::CoreTestNamespacedLamp) {
+  ZX_INSTANCE(lamps::CoreTestNamespacedLamp);
+  ZX_STATIC_FIELD(lamps::CoreTestNamespacedLamp, made);
+  ZX_FIELD(lamps::CoreTestNamespacedLamp, lit);
+  ZX_METHOD(lamps::CoreTestNamespacedLamp, Toggle);
+  c.method("Switch", &lamps::CoreTestNamespacedLamp::Toggle);  // an alias keeps its own string
+}
 
 // A value as text, so that results compare plainly: "integer 5", "string HI!".
 std::string Describe(const Value& v) {
@@ -235,6 +257,111 @@ TEST_F(CoreClassDB, IsAFollowsRegisteredBases) {
   EXPECT_EQ(shop().ClassName(), "CoreTestShop");
   EXPECT_EQ(shop().gameObject().GetComponentByClass("CoreTestShopBase"), &shop());
   EXPECT_EQ(shop().gameObject().GetComponentByClass("CoreTestOther"), nullptr);
+}
+
+TEST_F(CoreClassDB, AClassInANamespaceIsFoundByItsOwnNameWithMembersNamedAfterThemselves) {
+  using lamps::CoreTestNamespacedLamp;
+  const ClassInfo* info = db().Find("CoreTestNamespacedLamp");
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->spelling, "lamps::CoreTestNamespacedLamp");
+  EXPECT_EQ(db().Find("lamps::CoreTestNamespacedLamp"), nullptr);
+
+  auto& lamp = engine_.world().CreateObject("Lamp").AddComponent<CoreTestNamespacedLamp>();
+  EXPECT_EQ(lamp.ClassName(), "CoreTestNamespacedLamp");
+  EXPECT_EQ(info->instance(), &lamp);
+  const FieldInfo* instance = db().FindField("CoreTestNamespacedLamp", "instance");
+  ASSERT_NE(instance, nullptr) << "the instance reads as a static field too";
+  EXPECT_TRUE(instance->isStatic);
+  const Value read = instance->get(nullptr);
+  ASSERT_TRUE(read.Is<ComponentId>());
+  EXPECT_EQ(read.As<ComponentId>(), lamp.id());
+
+  ASSERT_TRUE(db().Call(lamp, "Toggle", {}, nullptr, nullptr));
+  ASSERT_TRUE(db().Call(lamp, "Switch", {}, nullptr, nullptr));
+  ASSERT_TRUE(db().Call(lamp, "Toggle", {}, nullptr, nullptr));
+  EXPECT_EQ(Describe(db().FindField("CoreTestNamespacedLamp", "lit")->get(&lamp)), "boolean true");
+  EXPECT_NE(db().FindField("CoreTestNamespacedLamp", "made"), nullptr);
+}
+
+// A class of its own for the duplicate checks, so that each case starts from a fresh database.
+class CoreTestTwin : public Component {
+public:
+  static inline Ref<CoreTestTwin> instance;
+  int size = 1;
+  int Grow() { return ++size; }
+  int Shrink() { return --size; }
+};
+
+TEST(CoreClassDBNames, ANameGivenTwiceKeepsTheFirstBindingAndSaysWhatWasRefused) {
+  using Bind = void (*)(ClassBuilder<CoreTestTwin>&);
+  const Bind plain = +[](ClassBuilder<CoreTestTwin>& c) { ZX_METHOD(CoreTestTwin, Grow); };
+  struct Case {
+    const char* what;
+    Bind bind;
+    const char* problem;  // empty when nothing is refused
+  };
+  const Case cases[] = {
+      {"an operation with the same arguments",
+       +[](ClassBuilder<CoreTestTwin>& c) {
+         ZX_METHOD(CoreTestTwin, Grow);
+         c.method("Grow", &CoreTestTwin::Shrink);
+       },
+       "CoreTestTwin binds the operation Grow with 0 argument(s) twice; the second binding is refused"},
+      {"an operation with other arguments",
+       +[](ClassBuilder<CoreTestTwin>& c) {
+         ZX_METHOD(CoreTestTwin, Grow);
+         c.lambda("Grow", [](CoreTestTwin& t, int by) { return t.size += by; });
+       },
+       ""},
+      {"a field", +[](ClassBuilder<CoreTestTwin>& c) {
+         ZX_FIELD(CoreTestTwin, size);
+         c.property("size", [](CoreTestTwin& t) { return -t.size; });
+       },
+       "CoreTestTwin binds the field size twice; the second binding is refused"},
+      {"the instance, then the instance as a field", +[](ClassBuilder<CoreTestTwin>& c) {
+         ZX_INSTANCE(CoreTestTwin);
+         ZX_STATIC_FIELD(CoreTestTwin, instance);
+       },
+       "CoreTestTwin binds the field instance twice; the second binding is refused"},
+      {"the instance", +[](ClassBuilder<CoreTestTwin>& c) {
+         ZX_INSTANCE(CoreTestTwin);
+         ZX_INSTANCE(CoreTestTwin);
+       },
+       "CoreTestTwin binds its instance twice; the second binding is refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClassDB db;
+    EXPECT_TRUE(db.Define<CoreTestTwin>("CoreTestTwin", c.bind));
+    if (*c.problem)
+      EXPECT_THAT(db.problems(), ::testing::ElementsAre(c.problem));
+    else
+      EXPECT_THAT(db.problems(), ::testing::IsEmpty());
+  }
+
+  Engine engine{testsupport::QuietOptions()};
+  auto& twin = engine.world().CreateObject("Twin").AddComponent<CoreTestTwin>();
+  ClassDB db;
+  ASSERT_TRUE(db.Define<CoreTestTwin>("CoreTestTwin", cases[0].bind));
+  Value result;
+  ASSERT_TRUE(db.Call(twin, "Grow", {}, &result, nullptr));
+  EXPECT_EQ(Describe(result), "integer 2") << "the first binding stays";
+
+  EXPECT_FALSE(db.Define<CoreTestShop>("CoreTestTwin", +[](ClassBuilder<CoreTestShop>&) {}));
+  EXPECT_FALSE(db.Define<CoreTestTwin>("other::CoreTestTwin", plain));
+  EXPECT_FALSE(db.Define<CoreTestTwin>("Twin", plain));
+  EXPECT_THAT(db.problems(),
+              ::testing::ElementsAre(
+                  "CoreTestTwin binds the operation Grow with 0 argument(s) twice; the second binding is refused",
+                  "the class name CoreTestTwin is registered twice (CoreTestTwin, then CoreTestTwin); the second "
+                  "registration is refused",
+                  "the class name CoreTestTwin is registered twice (CoreTestTwin, then other::CoreTestTwin); the "
+                  "second registration is refused",
+                  "the class registered as CoreTestTwin is registered again as Twin; the second registration is "
+                  "refused"));
+  EXPECT_EQ(db.Find("CoreTestTwin")->type, std::type_index(typeid(CoreTestTwin)));
+  EXPECT_EQ(db.Find("Twin"), nullptr);
+  EXPECT_EQ(db.NameOf(typeid(CoreTestShop)), "") << "the refused class is not half registered";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/core/Records.h"
 #include "platform/input/Input.h"
 #include "platform/input/Pointer.h"
+#include "platform/render/RendererChoice.h"
 #include "platform/render/WindowRenderer.h"
 #include "platform/render/WorldSprite.h"
 #include "platform/render/WorldView.h"
@@ -82,7 +83,8 @@ protected:
     server_ = nullptr;
   }
   void SetUp() override {
-    if (!server_->running()) GTEST_SKIP() << server_->problem();
+    if (!server_->installed()) GTEST_SKIP() << server_->problem();
+    ASSERT_TRUE(server_->running()) << server_->problem();
   }
 
   static inline testsupport::XvfbServer* server_ = nullptr;
@@ -100,6 +102,8 @@ protected:
     XServerTest::SetUp();
     if (IsSkipped()) return;
     if (GetParam().empty() && kLeakChecked) GTEST_SKIP() << kLeakCheckedNote;
+    // SDL's first choice is asked for by name: on its own the window would draw in software without a GPU.
+    if (GetParam().empty()) testDriver_ = std::make_unique<ScopedEnv>("ZENTHAROX_RENDERER", "accelerated");
     if (!GetParam().empty()) testDriver_ = std::make_unique<ScopedEnv>("SDL_RENDER_DRIVER", GetParam());
     std::string error;
     auto window = SdlWindowRenderer::Open(kWidth, kHeight, "zx test", pictures.path().string(), error);
@@ -200,6 +204,39 @@ TEST_P(SdlWindowRendererTest, UsesTheRendererAskedFor) {
   if (GetParam() == "software") {
     EXPECT_TRUE(window_->software());
   }
+}
+
+// Without a GPU the window draws in software on its own; the setting picks either way.
+TEST_F(XServerTest, ChoosesTheSoftwareRendererWithoutAGpuUnlessToldOtherwise) {
+  struct Case {
+    const char* setting;
+    bool software;
+  };
+  const bool gpu = RendererChoice::HasRenderNode();
+  const Case cases[] = {{nullptr, !gpu || kLeakChecked}, {"auto", !gpu || kLeakChecked}, {"software", true}};
+  const testsupport::TempDir pictures;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting ? c.setting : "unset");
+    const ScopedEnv setting("ZENTHAROX_RENDERER", c.setting ? std::optional<std::string>(c.setting) : std::nullopt);
+    std::string error;
+    auto window = SdlWindowRenderer::Open(kWidth, kHeight, "zx test", pictures.path().string(), error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_EQ(window->software(), c.software);
+  }
+}
+
+TEST_F(XServerTest, TheRendererChoiceReachesTheRunsLog) {
+  const ScopedEnv setting("ZENTHAROX_RENDERER", "software");
+  const testsupport::TempDir pictures;
+  std::string error;
+  auto window = SdlWindowRenderer::Open(kWidth, kHeight, "zx test", pictures.path().string(), error);
+  ASSERT_TRUE(window) << error;
+  EngineOptions options;
+  options.renderer = std::move(window);
+  Engine engine(std::move(options));  // starts a fresh log
+  engine.Frame();
+  engine.Frame();
+  EXPECT_EQ(Records::Count("log", "Drawing in software (ZENTHAROX_RENDERER=software)"), 1);
 }
 
 TEST_P(SdlWindowRendererTest, DrawsCanvasWidgetsWhereTheyBelong) {
