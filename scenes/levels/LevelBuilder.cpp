@@ -7,17 +7,15 @@
 #include "combat/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/effects/CameraShake.h"
-#include "platform/effects/SlowMotionDelay.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
-#include "platform/render/WorldView.h"
 #include "profile/GameData.h"
 #include "scenes/enemies/EnemyCatalog.h"
 #include "scenes/enemies/EnemyFactory.h"
 #include "scenes/heroes/FightInterface.h"
 #include "scenes/heroes/HeroCatalog.h"
 #include "scenes/heroes/HeroFactory.h"
+#include "scenes/levels/LevelCamera.h"
 #include "scenes/levels/LevelScreens.h"
 #include "scenes/levels/PropFactory.h"
 #include "scenes/levels/StreetBuilder.h"
@@ -64,15 +62,6 @@ void BuildProps(zx::World& world, zx::GameObject& root, const LevelData& level) 
     PropFactory::Crate(world, &root, At(crate.at, crate.z), crate.item, crate.chance, crate.hp);
 }
 
-zx::GameObject& BuildCamera(zx::World& world, zx::GameObject& hero) {
-  zx::GameObject& camera = world.CreateObject("Main Camera");
-  camera.tag = "MainCamera";
-  camera.AddComponent<zx::WorldView>().target = &hero;
-  camera.AddComponent<zx::CameraShake>();
-  camera.AddComponent<zx::SlowMotionDelay>();
-  return camera;
-}
-
 int ValidLevel(int level, const std::string& sceneName) {
   if (LevelData::Get(level)) return level;
   const int valid = LevelData::ClampLevel(level);
@@ -101,7 +90,7 @@ LevelBuilder::Built LevelBuilder::Build(zx::World& world, const LevelData& level
   std::vector<EnemyWave> waves;
   for (std::size_t w = 0; w < level.waves.size(); ++w) waves.push_back(BuildWave(world, root, level, w));
   BuildProps(world, root, level);
-  built.camera = &BuildCamera(world, hero);
+  built.camera = &LevelCamera::Build(world, level);
 
   BuildFightInterface(world, &hero);
   UIManager* ui = world.FindObjectOfType<UIManager>(true);
