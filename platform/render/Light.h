@@ -17,6 +17,9 @@ public:
   float range = 3;
   // Radius of the halo around the light, in world units.
   float haloSize = 0.5f;
+
+  // Only read by the window: never walked each frame.
+  bool TakesFrameHooks() const override { return false; }
 };
 
 }  // namespace zx

@@ -164,9 +164,10 @@ zx::GameObject& Doorway(zx::World& world, zx::GameObject* parent, const std::str
   return door;
 }
 
-zx::BoxCollider& TriggerAcross(zx::World& world, zx::GameObject* parent, const std::string& name, float x,
-                               float width, float streetDepth) {
-  zx::GameObject& zone = Placed(world, name, parent, {x, 0, 0});
+// A volume across the street. It is a root of its own: the physics looks at
+// every trigger each step, and a shallow one is quicker to place.
+zx::BoxCollider& TriggerAcross(zx::World& world, const std::string& name, float x, float width, float streetDepth) {
+  zx::GameObject& zone = Placed(world, name, nullptr, {x, 0, 0});
   auto& box = zone.AddComponent<zx::BoxCollider>();
   box.isTrigger = true;
   box.size = {width, 2, streetDepth};
@@ -207,11 +208,9 @@ zx::GameObject& PropFactory::SlidingDoors(zx::World& world, zx::GameObject* pare
   zx::SlidingDoor& left = Leaf(world, door, "LeafLeft", 1);
   zx::SlidingDoor& right = Leaf(world, door, "LeafRight", -1);
   auto& manager =
-      TriggerAcross(world, &door, "DoorTrigger", 0, kTriggerWidth, streetDepth).gameObject().AddComponent<HoriDoorManager>();
+      TriggerAcross(world, "DoorTrigger", position.x, kTriggerWidth, streetDepth).gameObject().AddComponent<HoriDoorManager>();
   manager.door1 = &left;
   manager.door2 = &right;
-  // The trigger lies across the street, not in the wall with the doorway.
-  manager.transform().SetPosition({position.x, 0, 0});
   return door;
 }
 
@@ -238,9 +237,8 @@ zx::GameObject& PropFactory::Shutter(zx::World& world, zx::GameObject* parent, z
   sliding.openSound = "ShutterOpen";
   sliding.closeSound = "ShutterClose";
   auto& manager =
-      TriggerAcross(world, &door, "DoorTrigger", 0, kTriggerWidth, streetDepth).gameObject().AddComponent<VertDoorManager>();
+      TriggerAcross(world, "DoorTrigger", position.x, kTriggerWidth, streetDepth).gameObject().AddComponent<VertDoorManager>();
   manager.door1 = &sliding;
-  manager.transform().SetPosition({position.x, 0, 0});
   return door;
 }
 
@@ -287,10 +285,9 @@ zx::GameObject& PropFactory::HangingSign(zx::World& world, zx::GameObject* paren
   return bracket;
 }
 
-zx::GameObject& PropFactory::ZoomZone(zx::World& world, zx::GameObject* parent, zx::Vec3 position, float value,
-                                      float streetDepth) {
+zx::GameObject& PropFactory::ZoomZone(zx::World& world, zx::Vec3 position, float value, float streetDepth) {
   zx::World::Batch batch(world);
-  zx::BoxCollider& box = TriggerAcross(world, parent, "ZoomZone", position.x, 1, streetDepth);
+  zx::BoxCollider& box = TriggerAcross(world, "ZoomZone", position.x, 1, streetDepth);
   box.gameObject().AddComponent<ZoomTrigger>().zoomValue = value;
   return box.gameObject();
 }

@@ -43,7 +43,8 @@ public:
                                     bool keyToggled);
   // A shop sign on a bracket; about half of them sway (chosen as the level is built).
   static zx::GameObject& HangingSign(zx::World& world, zx::GameObject* parent, zx::Vec3 position, zx::Color colour);
-  // A slab across the street at `position`: the hero walking in sets the camera's zoom point to `value`.
-  static zx::GameObject& ZoomZone(zx::World& world, zx::GameObject* parent, zx::Vec3 position, float value,
-                                  float streetDepth);
+  // A slab across the street at `position`: the hero walking in sets the
+  // camera's zoom point to `value`. Like the doors' trigger volumes, it is a
+  // root object of the scene.
+  static zx::GameObject& ZoomZone(zx::World& world, zx::Vec3 position, float value, float streetDepth);
 };

@@ -188,9 +188,9 @@ void BuildLamps(zx::World& world, zx::GameObject& root, const LevelData& level) 
   }
 }
 
-void BuildZoomZones(zx::World& world, zx::GameObject& root, const LevelData& level) {
+void BuildZoomZones(zx::World& world, const LevelData& level) {
   for (const LevelData::ZoomZone& zone : level.zooms)
-    PropFactory::ZoomZone(world, &root, {StreetBuilder::X(zone.at), 0, 0}, zone.value, kHalfDepth * 2);
+    PropFactory::ZoomZone(world, {StreetBuilder::X(zone.at), 0, 0}, zone.value, kHalfDepth * 2);
 }
 }  // namespace
 
@@ -201,5 +201,5 @@ void StreetBuilder::Build(zx::World& world, zx::GameObject& root, const LevelDat
   BuildFacade(world, root, level);
   BuildDoors(world, root, level);
   BuildLamps(world, root, level);
-  BuildZoomZones(world, root, level);
+  BuildZoomZones(world, level);
 }
