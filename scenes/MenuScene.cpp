@@ -25,31 +25,23 @@
 #include "platform/ui/ScrollContent.h"
 #include "popups/DailyReward.h"
 #include "popups/SubTimer.h"
+#include "scenes/PageParts.h"
+#include "scenes/Palette.h"
 #include "scenes/PopUpBuilder.h"
 #include "scenes/SceneWidgets.h"
 
 namespace {
+
+using namespace palette;
 
 // ---- Look ---------------------------------------------------------------------
 
 constexpr zx::Color kSky{0.11f, 0.1f, 0.17f, 1};
 constexpr zx::Color kSkyline{0.07f, 0.07f, 0.11f, 1};
 constexpr zx::Color kStreet{0.19f, 0.13f, 0.11f, 1};
-constexpr zx::Color kBackdrop{0.08f, 0.09f, 0.13f, 1};
-constexpr zx::Color kHeaderStrip{0.12f, 0.14f, 0.21f, 1};
-constexpr zx::Color kPanel{0.13f, 0.15f, 0.22f, 1};
-constexpr zx::Color kRow{0.2f, 0.23f, 0.32f, 1};
-constexpr zx::Color kDim{0, 0, 0, 0.72f};
-constexpr zx::Color kTitle{1.0f, 0.56f, 0.12f, 1};
-constexpr zx::Color kAccent{0.82f, 0.14f, 0.12f, 1};
-constexpr zx::Color kPrimary{0.78f, 0.16f, 0.13f, 1};
-constexpr zx::Color kSecondary{0.18f, 0.32f, 0.58f, 1};
 constexpr zx::Color kLevelTile{0.22f, 0.3f, 0.5f, 1};
 constexpr zx::Color kMapOne{0.16f, 0.45f, 0.3f, 1};
 constexpr zx::Color kMapTwo{0.55f, 0.24f, 0.16f, 1};
-constexpr zx::Color kGold{1.0f, 0.8f, 0.2f, 1};
-constexpr zx::Color kDarkText{0.1f, 0.08f, 0.05f, 1};
-constexpr zx::Color kMuted{0.75f, 0.78f, 0.86f, 1};
 
 constexpr float kTopRowY = 318;
 constexpr float kBackButtonX = -520;
@@ -60,96 +52,7 @@ constexpr float kCanvasH = zx::Canvas::kReferenceHeight;
 constexpr int kDayCoins[DailyReward::kDaysInCycle] = {100, 200, 300, 500};
 constexpr int kLevelsPerMap = 15;
 
-// ---- Widgets -------------------------------------------------------------------
-
-zx::Text& Label(zx::World& world, zx::GameObject& parent, const std::string& name, const std::string& text,
-                int fontSize, float x, float y, zx::Color color = {1, 1, 1, 1}, bool bold = false) {
-  zx::Text& label = CreateLabel(world, parent, name, text, fontSize, y);
-  label.transform().localPosition.x = x;
-  label.color = color;
-  label.bold = bold;
-  return label;
-}
-
-zx::Image& Rect(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
-                float h, zx::Color color) {
-  zx::Image& rect = CreatePanel(world, parent, name, w, h, color, y);
-  rect.transform().localPosition.x = x;
-  return rect;
-}
-
-// A coloured button with a centred caption (its child "Label").
-zx::Button& CreateButton(zx::World& world, zx::GameObject& parent, const std::string& name,
-                         const std::string& caption, float x, float y, float w, float h, zx::Color color,
-                         int fontSize = 28) {
-  zx::Image& face = Rect(world, parent, name, x, y, w, h, color);
-  zx::Text& label = Label(world, face.gameObject(), "Label", caption, fontSize, 0, 0, {1, 1, 1, 1}, true);
-  label.width = w;
-  return face.gameObject().AddComponent<zx::Button>();
-}
-
-// A further label on a button, as wide as the button: a label takes taps for
-// the button it belongs to, so it must not reach over its neighbours.
-zx::Text& ButtonLabel(zx::World& world, zx::Button& button, const std::string& name, const std::string& text,
-                      int fontSize, float y, zx::Color color, bool bold = false) {
-  zx::Text& label = Label(world, button.gameObject(), name, text, fontSize, 0, y, color, bold);
-  label.width = button.gameObject().GetComponent<zx::Image>()->width;
-  return label;
-}
-
-zx::Text& Caption(zx::Button& button) { return *button.gameObject().FindChild("Label")->GetComponent<zx::Text>(); }
-
 // ---- Pages ---------------------------------------------------------------------
-
-// Adds the parts of one page and records them in its PageTween.
-class PageParts {
-public:
-  PageParts(zx::World& world, zx::GameObject& canvas, const std::string& name)
-      : world_(world), root_(world.CreateObject(name, &canvas)), page_(root_.AddComponent<PageTween>()) {
-    root_.SetActive(false);
-  }
-
-  PageTween& page() { return page_; }
-
-  // A part that slides in from `side` to the canvas centre.
-  zx::GameObject& Slide(const std::string& name, TweenDirection side, float inDelay, float time,
-                        float outDelay = 0) {
-    TweenComponentDetail part;
-    part.tweenType = TweenType::moveTo;
-    part.tweenDirection = side;
-    return Add(name, part, inDelay, time, outDelay, {0, 0, 0});
-  }
-
-  // A part that grows in at (x, y) from nothing.
-  zx::GameObject& Pop(const std::string& name, float x, float y, float inDelay, float time, float outDelay = 0) {
-    TweenComponentDetail part;
-    part.tweenType = TweenType::scaleTo;
-    return Add(name, part, inDelay, time, outDelay, {x, y, 0});
-  }
-
-private:
-  zx::GameObject& Add(const std::string& name, TweenComponentDetail part, float inDelay, float time,
-                      float outDelay, zx::Vec3 position) {
-    zx::GameObject& object = world_.CreateObject(name, &root_);
-    part.tweenObj = object;
-    part.inDelay = inDelay;
-    part.outDelay = outDelay;
-    part.time = time;
-    // Parked where the page's exit leaves it.
-    if (part.tweenType == TweenType::moveTo) {
-      object.transform().localPosition = part.GetDirection();
-    } else {
-      object.transform().localPosition = position;
-      object.transform().localScale = zx::Vec3::Zero();
-    }
-    page_.tweeContents.push_back(part);
-    return object;
-  }
-
-  zx::World& world_;
-  zx::GameObject& root_;
-  PageTween& page_;
-};
 
 zx::Button& BackButton(zx::World& world, PageParts& parts, const std::string& name, Menu& menu) {
   zx::GameObject& slide = parts.Slide(name + "Slide", TweenDirection::left, 0, 0.3f);

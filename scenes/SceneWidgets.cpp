@@ -2,8 +2,9 @@
 
 #include "platform/core/Transform.h"
 
+#include "scenes/Palette.h"
+
 namespace {
-constexpr zx::Color kScreenBackground{0.08f, 0.09f, 0.13f, 1.0f};
 constexpr int kScreenTitleSize = 56;
 }  // namespace
 
@@ -40,8 +41,42 @@ zx::Text& CreateLabel(zx::World& world, zx::GameObject& parent, const std::strin
 zx::Text& CreateTitledCanvas(zx::World& world, const std::string& canvasName, const std::string& title) {
   zx::GameObject& canvas = CreateCanvasObject(world, canvasName);
   CreatePanel(world, canvas, "Background", zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight,
-              kScreenBackground);
+              palette::kBackdrop);
   zx::Text& label = CreateLabel(world, canvas, "Title", title, kScreenTitleSize);
   label.bold = true;
   return label;
 }
+
+zx::Text& Label(zx::World& world, zx::GameObject& parent, const std::string& name, const std::string& text,
+                int fontSize, float x, float y, zx::Color color, bool bold) {
+  zx::Text& label = CreateLabel(world, parent, name, text, fontSize, y);
+  label.transform().localPosition.x = x;
+  label.color = color;
+  label.bold = bold;
+  return label;
+}
+
+zx::Image& Rect(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
+                float h, zx::Color color) {
+  zx::Image& rect = CreatePanel(world, parent, name, w, h, color, y);
+  rect.transform().localPosition.x = x;
+  return rect;
+}
+
+zx::Button& CreateButton(zx::World& world, zx::GameObject& parent, const std::string& name,
+                         const std::string& caption, float x, float y, float w, float h, zx::Color color,
+                         int fontSize) {
+  zx::Image& face = Rect(world, parent, name, x, y, w, h, color);
+  zx::Text& label = Label(world, face.gameObject(), "Label", caption, fontSize, 0, 0, palette::kWhite, true);
+  label.width = w;
+  return face.gameObject().AddComponent<zx::Button>();
+}
+
+zx::Text& ButtonLabel(zx::World& world, zx::Button& button, const std::string& name, const std::string& text,
+                      int fontSize, float y, zx::Color color, bool bold) {
+  zx::Text& label = Label(world, button.gameObject(), name, text, fontSize, 0, y, color, bold);
+  label.width = button.gameObject().GetComponent<zx::Image>()->width;
+  return label;
+}
+
+zx::Text& Caption(zx::Button& button) { return *button.gameObject().FindChild("Label")->GetComponent<zx::Text>(); }

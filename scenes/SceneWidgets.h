@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -24,3 +25,24 @@ zx::Text& CreateLabel(zx::World& world, zx::GameObject& parent, const std::strin
 
 // A canvas titled with the screen's name, for scenes whose pages are added later.
 zx::Text& CreateTitledCanvas(zx::World& world, const std::string& canvasName, const std::string& title);
+
+// A label under `parent` at (x, y) canvas units, as wide as the canvas.
+zx::Text& Label(zx::World& world, zx::GameObject& parent, const std::string& name, const std::string& text,
+                int fontSize, float x, float y, zx::Color color = {1, 1, 1, 1}, bool bold = false);
+
+// A filled rectangle under `parent`, centred at (x, y) canvas units.
+zx::Image& Rect(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
+                float h, zx::Color color);
+
+// A coloured button with a centred bold caption (its child "Label").
+zx::Button& CreateButton(zx::World& world, zx::GameObject& parent, const std::string& name,
+                         const std::string& caption, float x, float y, float w, float h, zx::Color color,
+                         int fontSize = 28);
+
+// A further label on a button, as wide as the button: a label takes taps for
+// the button it belongs to, so it must not reach over its neighbours.
+zx::Text& ButtonLabel(zx::World& world, zx::Button& button, const std::string& name, const std::string& text,
+                      int fontSize, float y, zx::Color color, bool bold = false);
+
+// The caption that CreateButton made.
+zx::Text& Caption(zx::Button& button);

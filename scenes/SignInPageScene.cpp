@@ -7,25 +7,23 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "popups/SignInPage.h"
+#include "scenes/Palette.h"
 #include "scenes/SceneWidgets.h"
 
 namespace {
 
+using namespace palette;
+
 constexpr zx::Color kBackground{0.08f, 0.09f, 0.13f, 1};
-constexpr zx::Color kPanel{0.13f, 0.15f, 0.22f, 0.97f};
-constexpr zx::Color kTitle{1.0f, 0.56f, 0.12f, 1};
-constexpr zx::Color kAccent{0.82f, 0.14f, 0.12f, 1};
-constexpr zx::Color kBody{0.88f, 0.9f, 0.95f, 1};
-constexpr zx::Color kMuted{0.6f, 0.63f, 0.7f, 1};
-constexpr zx::Color kPrimary{0.78f, 0.16f, 0.13f, 1};
-constexpr zx::Color kSecondary{0.18f, 0.32f, 0.58f, 1};
-constexpr zx::Color kQuiet{0.26f, 0.28f, 0.36f, 1};
-constexpr zx::Color kDim{0, 0, 0, 0.8f};
+constexpr zx::Color kPageFrame{0.13f, 0.15f, 0.22f, 0.97f};
+constexpr zx::Color kPageText{0.88f, 0.9f, 0.95f, 1};
+constexpr zx::Color kHint{0.6f, 0.63f, 0.7f, 1};
+constexpr zx::Color kLoadingDim{0, 0, 0, 0.8f};
 constexpr float kPanelWidth = 820;
 constexpr float kPanelHeight = 440;
 constexpr float kPanelY = -60;
 
-zx::Text& Label(zx::World& world, zx::GameObject& parent, const std::string& name, const std::string& text,
+zx::Text& PanelLabel(zx::World& world, zx::GameObject& parent, const std::string& name, const std::string& text,
                 int fontSize, float y, zx::Color color, bool bold = false) {
   zx::Text& label = CreateLabel(world, parent, name, text, fontSize, y);
   label.width = kPanelWidth - 60;
@@ -34,38 +32,27 @@ zx::Text& Label(zx::World& world, zx::GameObject& parent, const std::string& nam
   return label;
 }
 
-zx::Button& CreateButton(zx::World& world, zx::GameObject& parent, const std::string& name,
-                         const std::string& caption, float x, float y, float width, float height, zx::Color color,
-                         int fontSize) {
-  zx::Image& face = CreatePanel(world, parent, name, width, height, color, y);
-  face.transform().localPosition.x = x;
-  zx::Text& label = CreateLabel(world, face.gameObject(), "Label", caption, fontSize, 0);
-  label.width = width;
-  label.bold = true;
-  return face.gameObject().AddComponent<zx::Button>();
-}
-
 // The game's name over an accent line, above both pages.
 void CreateHeader(zx::World& world, zx::GameObject& canvas) {
   CreatePanel(world, canvas, "Background", zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight, kBackground);
-  Label(world, canvas, "Title", "ZENTHAROX", 88, 250, kTitle, true).width = zx::Canvas::kReferenceWidth;
+  PanelLabel(world, canvas, "Title", "ZENTHAROX", 88, 250, kTitle, true).width = zx::Canvas::kReferenceWidth;
   CreatePanel(world, canvas, "Accent", 480, 6, kAccent, 200);
 }
 
 zx::GameObject& CreatePage(zx::World& world, zx::GameObject& canvas, const std::string& name) {
   zx::GameObject& page = world.CreateObject(name, &canvas);
   page.transform().localPosition = {0, kPanelY, 0};
-  CreatePanel(world, page, "Frame", kPanelWidth, kPanelHeight, kPanel);
+  CreatePanel(world, page, "Frame", kPanelWidth, kPanelHeight, kPageFrame);
   return page;
 }
 
 zx::GameObject& CreatePrivacyPage(zx::World& world, zx::GameObject& canvas, SignInPage& controller) {
   zx::GameObject& page = CreatePage(world, canvas, "PrivacyPage");
-  Label(world, page, "Heading", "YOUR PRIVACY", 44, 165, kTitle, true);
-  Label(world, page, "Line1", "Before you play, please read our Privacy Policy", 24, 105, kBody);
-  Label(world, page, "Line2", "and Terms Of Use. Ads and analytics keep", 24, 70, kBody);
-  Label(world, page, "Line3", "the game free to play.", 24, 35, kBody);
-  Label(world, page, "Line4", "Tap Accept to agree and continue.", 24, -10, kMuted);
+  PanelLabel(world, page, "Heading", "YOUR PRIVACY", 44, 165, kTitle, true);
+  PanelLabel(world, page, "Line1", "Before you play, please read our Privacy Policy", 24, 105, kPageText);
+  PanelLabel(world, page, "Line2", "and Terms Of Use. Ads and analytics keep", 24, 70, kPageText);
+  PanelLabel(world, page, "Line3", "the game free to play.", 24, 35, kPageText);
+  PanelLabel(world, page, "Line4", "Tap Accept to agree and continue.", 24, -10, kHint);
   CreateButton(world, page, "PrivacyPolicyButton", "Privacy Policy", -180, -80, 320, 64, kSecondary, 26)
       .AddSceneListener(controller, "PrivacyPolicy");
   CreateButton(world, page, "TermsOfUseButton", "Terms Of Use", 180, -80, 320, 64, kSecondary, 26)
@@ -78,9 +65,9 @@ zx::GameObject& CreatePrivacyPage(zx::World& world, zx::GameObject& canvas, Sign
 zx::GameObject& CreateSignInChoicePage(zx::World& world, zx::GameObject& canvas, SignInPage& controller) {
   zx::GameObject& page = CreatePage(world, canvas, "SignInChoicePage");
   page.SetActive(false);
-  Label(world, page, "Heading", "WELCOME, FIGHTER", 44, 165, kTitle, true);
-  Label(world, page, "Line1", "Sign in to keep your achievements and climb", 24, 100, kBody);
-  Label(world, page, "Line2", "the leaderboard, or jump in as a guest.", 24, 65, kBody);
+  PanelLabel(world, page, "Heading", "WELCOME, FIGHTER", 44, 165, kTitle, true);
+  PanelLabel(world, page, "Line1", "Sign in to keep your achievements and climb", 24, 100, kPageText);
+  PanelLabel(world, page, "Line2", "the leaderboard, or jump in as a guest.", 24, 65, kPageText);
   CreateButton(world, page, "SignInButton", "Sign In", -180, -40, 320, 84, kPrimary, 34)
       .AddSceneListener(controller, "onSigIn");
   CreateButton(world, page, "GuestButton", "Play As Guest", 180, -40, 320, 84, kSecondary, 30)
@@ -92,9 +79,9 @@ zx::GameObject& CreateSignInChoicePage(zx::World& world, zx::GameObject& canvas,
 zx::GameObject& CreateLoadingIndicator(zx::World& world, zx::GameObject& canvas) {
   zx::GameObject& loading = world.CreateObject("Loading", &canvas);
   loading.SetActive(false);
-  CreatePanel(world, loading, "Dim", zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight, kDim);
-  Label(world, loading, "Text", "LOADING...", 60, 10, kTitle, true);
-  Label(world, loading, "Hint", "Get ready to fight!", 26, -55, kMuted);
+  CreatePanel(world, loading, "Dim", zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight, kLoadingDim);
+  PanelLabel(world, loading, "Text", "LOADING...", 60, 10, kTitle, true);
+  PanelLabel(world, loading, "Hint", "Get ready to fight!", 26, -55, kHint);
   return loading;
 }
 

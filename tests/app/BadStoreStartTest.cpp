@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/app/ChildProcess.h"
-#include "tests/app/ScratchDir.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
 
 namespace zx::apptest {
 namespace {
@@ -51,7 +51,7 @@ struct BadStore {
 
 // A real store of the game (one first launch), with its table page overwritten.
 std::string DamagedStore(const std::string& path) {
-  const auto first = ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", path}, "launch\nadvance 1\nquit\n");
+  const auto first = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", path}, "launch\nadvance 1\nquit\n");
   if (first.status != 0) return "";
   std::string bytes = ReadBytes(path);
   for (std::size_t i = 4096; i < 8192 && i < bytes.size(); ++i) bytes[i] = '\xA5';
@@ -117,14 +117,14 @@ protected:
     EXPECT_EQ(ReadBytes(path_ + GetParam().keptAs), kept_) << "the original must be kept as it was";
   }
 
-  ScratchDir dir_;
+  testsupport::TempDir dir_;
   // One folder down, so that the unwritable place can put a file where the folder should be.
   std::string path_ = dir_.File("data/prefs.db");
   std::string kept_;
 };
 
 TEST_P(BadStoreStart, AHeadlessRunStartsTheGameAndSaysSoInOneLine) {
-  const auto run = ChildProcess::Run(ZX_EXECUTABLE, {"run", "--seconds", "4.5", "--prefs", path_}, "");
+  const auto run = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"run", "--seconds", "4.5", "--prefs", path_}, "");
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string line = TheOneLine(run.out);
   EXPECT_EQ(line.rfind("[    0.000] ", 0), 0u) << "said at start: " << line;
@@ -133,7 +133,7 @@ TEST_P(BadStoreStart, AHeadlessRunStartsTheGameAndSaysSoInOneLine) {
 }
 
 TEST_P(BadStoreStart, TheDriverStartsTheGameAndSaysSoInOneLine) {
-  const auto run = ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", path_},
+  const auto run = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", path_},
                                      "last log\nlaunch\nadvance 4.5\nscene\npref FirstTime\n");
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string line = TheOneLine(run.err);
@@ -148,8 +148,8 @@ TEST_P(BadStoreStart, TheDriverStartsTheGameAndSaysSoInOneLine) {
 }
 
 TEST_P(BadStoreStart, WhatTheFreshStoreKeepsIsThereNextTime) {
-  ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", path_}, "launch\nsetpref int Coins 40\nquit\n");
-  const auto next = ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", path_}, "pref Coins\n");
+  testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", path_}, "launch\nsetpref int Coins 40\nquit\n");
+  const auto next = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", path_}, "pref Coins\n");
   EXPECT_EQ(next.status, 0) << next.err;
   if (GetParam().savesProgress) {
     EXPECT_EQ(next.out, "40\n");

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "tests/app/ChildProcess.h"
-#include "tests/app/ScratchDir.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
 
 namespace zx::apptest {
 namespace {
@@ -67,7 +67,7 @@ private:
 };
 
 TEST(KilledProcess, KeepsTheWritesOfFinishedFramesButNotOfTheFrameInProgress) {
-  ScratchDir dir;
+  testsupport::TempDir dir;
   const std::string prefs = dir.File("prefs.db");
   {
     LiveDriver game(prefs);
@@ -77,13 +77,13 @@ TEST(KilledProcess, KeepsTheWritesOfFinishedFramesButNotOfTheFrameInProgress) {
     const int status = game.KillAndReap();
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   }
-  const auto next = ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs}, "pref Coins\npref Level\n");
+  const auto next = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs}, "pref Coins\npref Level\n");
   EXPECT_EQ(next.status, 0) << next.err;
   EXPECT_EQ(next.out, "750\nnull\n");
 }
 
 TEST(KilledProcess, KeepsWhatWasWrittenBeforeFocusWasLost) {
-  ScratchDir dir;
+  testsupport::TempDir dir;
   const std::string prefs = dir.File("prefs.db");
   {
     LiveDriver game(prefs);
@@ -92,7 +92,7 @@ TEST(KilledProcess, KeepsWhatWasWrittenBeforeFocusWasLost) {
     const int status = game.KillAndReap();
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   }
-  const auto next = ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs}, "pref Sound\n");
+  const auto next = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs}, "pref Sound\n");
   EXPECT_EQ(next.status, 0) << next.err;
   EXPECT_EQ(next.out, "\"Off\"\n");
 }

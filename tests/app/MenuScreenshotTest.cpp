@@ -2,40 +2,40 @@
 // the coin balance, read back from a screenshot under a virtual X server.
 #include <gtest/gtest.h>
 
-#include "tests/app/ChildProcess.h"
-#include "tests/app/ScratchDir.h"
-#include "tests/platform/render/ScopedEnv.h"
-#include "tests/platform/render/Screenshot.h"
-#include "tests/platform/render/XvfbServer.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/XvfbServer.h"
 
 namespace zx::apptest {
 namespace {
 
-using rendertest::Rgb;
+using testsupport::Rgb;
 
 TEST(MenuScreenshot, ShowsTheMainMenuPageWithTheCoinBalance) {
-  rendertest::XvfbServer xvfb(1280, 720);
+  testsupport::XvfbServer xvfb(1280, 720);
   if (!xvfb.running()) GTEST_SKIP() << xvfb.problem();
-  ScratchDir dir;
+  testsupport::TempDir dir;
   const std::string prefs = dir.File("prefs.db"), shot = dir.File("menu.png");
   // A returning player: signed in before, today's reward already claimed.
-  const auto setup = ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs, "--culture", "en-US"},
+  const auto setup = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs, "--culture", "en-US"},
                                        "setpref int FirstTime 1\n"
                                        "setpref string IsSignInGoogleCreditGet true\n"
                                        "setpref string DailyReward \"12/31/2099 9:00:00 AM\"\n"
                                        "setpref int Coins 1234\n");
   ASSERT_EQ(setup.status, 0) << setup.err;
 
-  rendertest::ScopedEnv display("DISPLAY", xvfb.display());
+  testsupport::ScopedEnv display("DISPLAY", xvfb.display());
   // The software renderer: the same picture on every machine, and no display
   // driver for the sanitizer builds to report.
-  rendertest::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
-  rendertest::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-  const auto play = ChildProcess::Run(
+  testsupport::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+  testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+  const auto play = testsupport::ChildProcess::Run(
       ZX_EXECUTABLE, {"play", "--prefs", prefs, "--culture", "en-US", "--screenshot", shot, "--after", "8"}, "");
   ASSERT_EQ(play.status, 0) << play.out << play.err;
 
-  const auto picture = rendertest::Screenshot::Load(shot);
+  const auto picture = testsupport::Screenshot::Load(shot);
   ASSERT_GT(picture.width(), 0);
   const Rgb startRed{197, 40, 34}, coinYellow{255, 204, 51};
   // The START button of the main menu page, in the middle of the screen.

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/app/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace zx::apptest {
 namespace {
@@ -73,7 +73,7 @@ TEST(PlayerJourney, FromAnEmptyStoreToTheFirstLevel) {
   };
   std::string input;
   for (const auto& [command, reply] : steps) input += command + "\n";
-  const auto result = ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--memory-prefs", "--clock", "2026-12-23T21:30:00",
+  const auto result = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--memory-prefs", "--clock", "2026-12-23T21:30:00",
                                                          "--culture", "en-US"},
                                         input);
   std::istringstream out(result.out);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/ChildProcess.h"
-#include "tests/app/ScratchDir.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
 
 namespace zx::apptest {
 namespace {
@@ -33,13 +33,13 @@ std::vector<std::string> StoredRows(const std::string& path) {
   return rows;
 }
 
-ChildProcess::Result Drive(const std::string& prefs, const std::string& clock, const std::string& commands) {
-  return ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs, "--clock", clock, "--culture", "en-US"},
+testsupport::ChildProcess::Result Drive(const std::string& prefs, const std::string& clock, const std::string& commands) {
+  return testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs, "--clock", clock, "--culture", "en-US"},
                            commands);
 }
 
 TEST(SecondLaunch, LeavesEveryKeyOfTheStoreFileUntouched) {
-  ScratchDir dir;
+  testsupport::TempDir dir;
   const std::string prefs = dir.File("prefs.db");
   const auto first = Drive(prefs, "2026-12-23T21:30:00",
                            "launch\nadvance 4.5\n"
@@ -54,13 +54,13 @@ TEST(SecondLaunch, LeavesEveryKeyOfTheStoreFileUntouched) {
   EXPECT_EQ(second.out, "null\nnull\n\"SignInPage\"\n\"Off\"\n\"12/23/2026 9:30:00 PM\"\n");
   EXPECT_EQ(StoredRows(prefs), afterFirst);
 
-  const auto third = ChildProcess::Run(ZX_EXECUTABLE, {"run", "--seconds", "5", "--prefs", prefs}, "");
+  const auto third = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"run", "--seconds", "5", "--prefs", prefs}, "");
   EXPECT_EQ(third.status, 0) << third.err;
   EXPECT_EQ(StoredRows(prefs), afterFirst);
 }
 
 TEST(SecondLaunch, TheSplashOpensTheMenuOnceTheSignInRewardWasPaid) {
-  ScratchDir dir;
+  testsupport::TempDir dir;
   const std::string prefs = dir.File("prefs.db");
   const auto first = Drive(prefs, "2026-12-23T21:30:00",
                            "launch\nadvance 4.5\nscene\ncall JAllCalls SetIsSignInGoogleCreditGet \"true\"\n");

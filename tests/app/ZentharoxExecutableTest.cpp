@@ -11,17 +11,17 @@
 #include <utility>
 
 #include "platform/render/WindowRenderer.h"
-#include "tests/app/ChildProcess.h"
-#include "tests/app/ScratchDir.h"
-#include "tests/platform/render/ScopedEnv.h"
-#include "tests/platform/render/XvfbServer.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/XvfbServer.h"
 
 namespace zx::apptest {
 namespace {
 
-ChildProcess::Result Zentharox(const std::vector<std::string>& args, const std::string& input = "",
+testsupport::ChildProcess::Result Zentharox(const std::vector<std::string>& args, const std::string& input = "",
                                const std::vector<std::string>& unset = {}) {
-  return ChildProcess::Run(ZX_EXECUTABLE, args, input, unset);
+  return testsupport::ChildProcess::Run(ZX_EXECUTABLE, args, input, unset);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -57,7 +57,7 @@ TEST(ZentharoxDrive, SucceedsWhenNoCommandErredAndStopsAtQuit) {
 }
 
 TEST(ZentharoxDrive, PreferencesOutliveTheSessionInTheStoreFile) {
-  ScratchDir dir;
+  testsupport::TempDir dir;
   const std::string prefs = dir.File("prefs.db");
   // No quit: the end of the input quits cleanly, committing the store.
   const auto first = Zentharox({"drive", "--prefs", prefs}, "setpref int coins 12\n");
@@ -106,7 +106,7 @@ TEST(ZentharoxCommandLine, HelpPrintsTheUsage) {
 }
 
 TEST(ZentharoxRun, PrintsEveryLineWithItsGameTime) {
-  ScratchDir dir;
+  testsupport::TempDir dir;
   const auto run = Zentharox({"run", "--seconds", "5", "--prefs", dir.File("prefs.db")});
   EXPECT_EQ(run.status, 0) << run.err;
   const std::regex stamped(R"(\[ *\d+\.\d{3}\] .*)");
@@ -121,7 +121,7 @@ TEST(ZentharoxRun, PrintsEveryLineWithItsGameTime) {
 }
 
 TEST(ZentharoxPlay, FallsBackToAHeadlessRunWithoutADisplay) {
-  ScratchDir dir;
+  testsupport::TempDir dir;
   const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY"};
   const auto plain = Zentharox({"play", "--prefs", dir.File("prefs.db")}, "", noDisplay);
   EXPECT_EQ(plain.status, 0) << plain.err;
@@ -149,9 +149,9 @@ std::pair<std::uint32_t, std::uint32_t> PngSize(const std::string& path) {
 
 TEST(ZentharoxPlay, OpensAWindowUnderXvfbAndWritesItsScreenshotAfterTheGivenTime) {
   // A virtual display of the test's own, so that the window opens on any machine with Xvfb.
-  rendertest::XvfbServer server(1280, 720);
+  testsupport::XvfbServer server(1280, 720);
   if (!server.running() && !HasDisplay()) GTEST_SKIP() << "no display to open a window on: " << server.problem();
-  std::optional<rendertest::ScopedEnv> display, wayland;
+  std::optional<testsupport::ScopedEnv> display, wayland;
   if (server.running()) {
     display.emplace("DISPLAY", server.display());
     wayland.emplace("WAYLAND_DISPLAY", std::nullopt);
@@ -161,9 +161,9 @@ TEST(ZentharoxPlay, OpensAWindowUnderXvfbAndWritesItsScreenshotAfterTheGivenTime
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   // Drawn in software: the OpenGL drivers leave allocations that sanitizer builds report at exit.
-  const rendertest::ScopedEnv software("SDL_RENDER_DRIVER", "software");
+  const testsupport::ScopedEnv software("SDL_RENDER_DRIVER", "software");
 
-  ScratchDir dir;
+  testsupport::TempDir dir;
   const std::string shot = dir.File("shot.png");
   const auto run = Zentharox({"play", "--prefs", dir.File("prefs.db"), "--screenshot", shot, "--after", "0.5"});
   EXPECT_EQ(run.status, 0) << run.err;

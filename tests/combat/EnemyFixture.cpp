@@ -17,7 +17,7 @@
 #include "scenes/enemies/EnemyFactory.h"
 #include "scenes/heroes/FightInterface.h"
 #include "scenes/heroes/HeroFactory.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace combattest {
 namespace {
@@ -30,7 +30,7 @@ void ResetFightState() {
 }
 }  // namespace
 
-EnemyFixture::EnemyFixture() : engine(zx::coretest::QuietOptions()) {
+EnemyFixture::EnemyFixture() : engine(zx::testsupport::QuietOptions()) {
   zx::Pointer::Reset();
   ResetFightState();
   previousRoster_ = IEnemyRoster::Current();

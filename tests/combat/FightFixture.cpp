@@ -9,11 +9,11 @@
 #include "platform/physics/Layers.h"
 #include "scenes/heroes/FightInterface.h"
 #include "scenes/heroes/HeroFactory.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace combattest {
 
-FightFixture::FightFixture() : engine(zx::coretest::QuietOptions()) {
+FightFixture::FightFixture() : engine(zx::testsupport::QuietOptions()) {
   zx::Pointer::Reset();
   InputManager::defendKeyDown = false;
   HealthSystem::hasRespawnPoint = false;

@@ -13,7 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace combattest {
 
@@ -44,7 +44,7 @@ protected:
     HealthSystem::lastRespawnPoint = {};
   }
 
-  zx::Engine engine{zx::coretest::QuietOptions()};
+  zx::Engine engine{zx::testsupport::QuietOptions()};
   zx::GameObject* unit = nullptr;
   HealthSystem* health = nullptr;
   DeathCounter* counter = nullptr;

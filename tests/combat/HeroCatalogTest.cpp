@@ -19,7 +19,7 @@
 #include "scenes/heroes/HeroAnimation.h"
 #include "scenes/heroes/HeroCatalog.h"
 #include "scenes/heroes/HeroFactory.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace combattest {
 namespace {
@@ -60,7 +60,7 @@ TEST(HeroCatalog, NineDifferentHeroesWithChainsOfTwoToFour) {
 }
 
 TEST(HeroCatalog, AnUnknownNumberGivesTheFirstHero) {
-  zx::Engine engine{zx::coretest::QuietOptions()};
+  zx::Engine engine{zx::testsupport::QuietOptions()};
   EXPECT_EQ(HeroCatalog::Get(0).number, 1);
   EXPECT_EQ(HeroCatalog::Get(12).number, 1);
   EXPECT_EQ(zx::Log::Entries().back().text, "No hero number 12; hero 1 fights instead");
@@ -86,7 +86,7 @@ TEST(HeroAnimation, EveryAttackClipChecksForAHitAtItsImpactAndReturnsToIdle) {
 }
 
 TEST(BuildHero, MakesThePlayerObjectWithEveryPartOfAUnit) {
-  zx::Engine engine{zx::coretest::QuietOptions()};
+  zx::Engine engine{zx::testsupport::QuietOptions()};
   const HeroProfile& profile = HeroCatalog::Get(5);
   zx::GameObject& hero = BuildHero(engine.world(), 5, {3, 0, 1});
   EXPECT_EQ(hero.name(), "Player");

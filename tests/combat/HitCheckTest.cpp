@@ -10,7 +10,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
 #include "tests/combat/TargetDummy.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace combattest {
 namespace {
@@ -58,7 +58,7 @@ protected:
     return {&d, position, facing, HitCheck::kDefaultZRange, zx::Layers::Mask("Enemy", "DestroyableObject")};
   }
 
-  zx::Engine engine{zx::coretest::QuietOptions()};
+  zx::Engine engine{zx::testsupport::QuietOptions()};
 };
 
 TEST_F(HitCheckTest, FacingDecidesWhichSideIsStruck) {

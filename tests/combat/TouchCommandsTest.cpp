@@ -7,14 +7,14 @@
 
 #include "combat/TouchCommands.h"
 #include "platform/driver/Driver.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace combattest {
 namespace {
 
 class TouchCommandsTest : public ::testing::Test {
 protected:
-  TouchCommandsTest() : driver([] { return std::make_unique<zx::Engine>(zx::coretest::QuietOptions()); }) {
+  TouchCommandsTest() : driver([] { return std::make_unique<zx::Engine>(zx::testsupport::QuietOptions()); }) {
     AddTouchCommands(driver);
   }
   std::string Run(const std::string& line) { return driver.Execute(line); }

@@ -13,7 +13,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/FillBar.h"
 #include "platform/ui/Image.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace combattest {
 namespace {
@@ -30,7 +30,7 @@ protected:
     engine.Frame();
   }
 
-  zx::Engine engine{zx::coretest::QuietOptions()};
+  zx::Engine engine{zx::testsupport::QuietOptions()};
   UIManager* ui = nullptr;
 };
 
@@ -62,7 +62,7 @@ TEST_F(UIManagerTest, AnUnknownScreenIsLoggedAndChangesNothing) {
 }
 
 TEST(UIFaderTest, FadesOutToOpaqueAndBackInThenHidesTheCover) {
-  zx::Engine engine{zx::coretest::QuietOptions()};
+  zx::Engine engine{zx::testsupport::QuietOptions()};
   UIFader* faderPtr = nullptr;
   zx::Image* imagePtr = nullptr;
   {
@@ -89,7 +89,7 @@ TEST(UIFaderTest, FadesOutToOpaqueAndBackInThenHidesTheCover) {
 }
 
 TEST(HealthBarTest, FollowsOnlyItsOwnUnit) {
-  zx::Engine engine{zx::coretest::QuietOptions()};
+  zx::Engine engine{zx::testsupport::QuietOptions()};
   zx::World& world = engine.world();
   zx::GameObject& unit = world.CreateObject("Unit");
   auto& health = unit.AddComponent<HealthSystem>();

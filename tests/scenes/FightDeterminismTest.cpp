@@ -13,7 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/driver/Driver.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 #include "tests/scenes/LevelBot.h"
 
 namespace scenetest {
@@ -55,7 +55,7 @@ std::uint64_t HashUnits(const zx::World& world) {
 
 // Level 3 played by the scripted player for 30 s; a hash after every second.
 std::vector<std::uint64_t> PlayRecorded(std::uint64_t seed) {
-  zx::Driver driver([seed] { return std::make_unique<zx::Engine>(zx::coretest::QuietOptions(seed)); });
+  zx::Driver driver([seed] { return std::make_unique<zx::Engine>(zx::testsupport::QuietOptions(seed)); });
   const auto run = [&](const std::string& line) { return driver.Execute(line); };
   run("setpref int Level 3");
   run("load InGame");

@@ -20,7 +20,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/LevelData.h"
 #include "scenes/heroes/HeroCatalog.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace scenetest {
 namespace {
@@ -44,7 +44,7 @@ TEST_P(LevelSceneFromProfile, PlaysAValidLevelWithAValidHero) {
   const ProfileCase c = GetParam();
   for (const char* scene : {"InGame", "Game"}) {
     SCOPED_TRACE(scene);
-    zx::Engine engine(zx::coretest::QuietOptions());
+    zx::Engine engine(zx::testsupport::QuietOptions());
     zx::Prefs::SetInt("Level", c.level);
     zx::Prefs::SetInt("CurrentPlayerNo", c.hero);
     engine.LoadScene(scene);
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class InGameSceneTest : public ::testing::Test {
 protected:
-  InGameSceneTest() : engine(zx::coretest::QuietOptions()) {}
+  InGameSceneTest() : engine(zx::testsupport::QuietOptions()) {}
   void Load(int level) {
     zx::Prefs::SetInt("Level", level);
     engine.LoadScene("InGame");

@@ -3,46 +3,46 @@
 // under a virtual X server.
 #include <gtest/gtest.h>
 
-#include "tests/app/ChildProcess.h"
-#include "tests/app/ScratchDir.h"
-#include "tests/platform/render/ScopedEnv.h"
-#include "tests/platform/render/Screenshot.h"
-#include "tests/platform/render/XvfbServer.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/XvfbServer.h"
 
 namespace zx::apptest {
 namespace {
 
-using rendertest::Rgb;
-using rendertest::ToRgb;
+using testsupport::Rgb;
+using testsupport::ToRgb;
 
 constexpr int kWidth = 1280, kHeight = 720;
 // Below the top bar of the screen: the street, where the units stand.
 constexpr int kStreetTop = 100;
 
 TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
-  rendertest::XvfbServer xvfb(kWidth, kHeight);
+  testsupport::XvfbServer xvfb(kWidth, kHeight);
   if (!xvfb.running()) GTEST_SKIP() << xvfb.problem();
-  ScratchDir dir;
+  testsupport::TempDir dir;
   const std::string prefs = dir.File("prefs.db"), shot = dir.File("level.png");
   // A returning player who picked Kai (hero 1) and level 1.
-  const auto setup = ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs, "--culture", "en-US"},
+  const auto setup = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs, "--culture", "en-US"},
                                        "setpref int FirstTime 1\n"
                                        "setpref int Level 1\n"
                                        "setpref int CurrentPlayerNo 1\n");
   ASSERT_EQ(setup.status, 0) << setup.err;
 
-  rendertest::ScopedEnv display("DISPLAY", xvfb.display());
+  testsupport::ScopedEnv display("DISPLAY", xvfb.display());
   // The software renderer: the same picture on every machine, and no display
   // driver for the sanitizer builds to report.
-  rendertest::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
-  rendertest::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-  const auto play = ChildProcess::Run(ZX_EXECUTABLE,
+  testsupport::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+  testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+  const auto play = testsupport::ChildProcess::Run(ZX_EXECUTABLE,
                                       {"play", "--prefs", prefs, "--culture", "en-US", "--seed", "1", "--scene",
                                        "InGame", "--screenshot", shot, "--after", "3"},
                                       "");
   ASSERT_EQ(play.status, 0) << play.out << play.err;
 
-  const auto picture = rendertest::Screenshot::Load(shot);
+  const auto picture = testsupport::Screenshot::Load(shot);
   ASSERT_EQ(picture.width(), kWidth);
   const Rgb kaiBlue = ToRgb(0.25f, 0.55f, 0.95f), brawlerYellow = ToRgb(0.95f, 0.8f, 0.25f);
   const Rgb barRed = ToRgb(0.85f, 0.15f, 0.15f), floorBrown = ToRgb(0.30f, 0.27f, 0.23f);

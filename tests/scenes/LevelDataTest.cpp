@@ -12,7 +12,7 @@
 #include "scenes/LevelData.h"
 #include "scenes/enemies/EnemyCatalog.h"
 #include "scenes/levels/LevelBuilder.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace scenetest {
 namespace {
@@ -95,7 +95,7 @@ TEST_P(EveryLevel, PropsLieOnTheStreetAndHolesLeaveAWayRound) {
 // Walks the built street: at every step along it some depth has floor under
 // it, and the hero can pass from each step to the next without a jump.
 TEST_P(EveryLevel, EveryAreaCanBeReachedOnFoot) {
-  zx::Engine engine(zx::coretest::QuietOptions());
+  zx::Engine engine(zx::testsupport::QuietOptions());
   const LevelData& level = Level();
   const LevelBuilder::Built built = LevelBuilder::Build(engine.world(), level, 1);
   ASSERT_NE(built.waves, nullptr);

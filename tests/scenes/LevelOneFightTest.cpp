@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/driver/Driver.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 #include "tests/scenes/LevelBot.h"
 
 namespace scenetest {
@@ -14,7 +14,7 @@ namespace {
 
 class LevelOneFightTest : public ::testing::Test {
 protected:
-  LevelOneFightTest() : driver([] { return std::make_unique<zx::Engine>(zx::coretest::QuietOptions(7)); }) {}
+  LevelOneFightTest() : driver([] { return std::make_unique<zx::Engine>(zx::testsupport::QuietOptions(7)); }) {}
   std::string Run(const std::string& line) { return driver.Execute(line); }
 
   zx::Driver driver;

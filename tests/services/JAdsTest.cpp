@@ -12,7 +12,7 @@
 #include "platform/driver/Driver.h"
 #include "services/JAds.h"
 #include "services/JAdsEnvironment.h"
-#include "tests/app/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST(JAdsEnvironmentRead, UsesAGivenValueAndKeepsTheBuiltInOtherwise) {
 // The configuration is read once per process, so the overrides are seen by a
 // fresh game process.
 std::vector<std::string> ConfigurationSeenByAGame(const std::vector<std::string>& unset) {
-  const auto run = zx::apptest::ChildProcess::Run(
+  const auto run = zx::testsupport::ChildProcess::Run(
       ZX_EXECUTABLE, {"drive", "--memory-prefs"},
       "get JAds xmlUrlAndroid\nget JAds imagePathUrl\nget JAds applovinID\nget JAds appId\n", unset);
   EXPECT_EQ(run.status, 0) << run.err;

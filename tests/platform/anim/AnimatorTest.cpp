@@ -14,7 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -88,7 +88,7 @@ protected:
   }
   AnimTestReceiver& receiver() { return *receiver_; }
 
-  Engine engine_{coretest::QuietOptions()};
+  Engine engine_{testsupport::QuietOptions()};
   AnimTestReceiver* receiver_ = nullptr;
 };
 
@@ -114,7 +114,7 @@ TEST_F(AnimatorFixture, TriggerPlaysTheClipWhoseEventsAndEndComeOnTime) {
 TEST(AnimatorFrames, EventsFireOncePerPlayWhateverTheFrameLength) {
   for (double frame : {1.0 / 60, 1.0 / 30, 0.07, 0.2, 0.5, 1.3}) {
     SCOPED_TRACE(frame);
-    Engine engine(coretest::QuietOptions());
+    Engine engine(testsupport::QuietOptions());
     GameObject& o = engine.world().CreateObject("Unit");
     AnimTestReceiver& receiver = o.AddComponent<AnimTestReceiver>();
     Animator& a = o.AddComponent<Animator>();
@@ -134,7 +134,7 @@ TEST(AnimatorFrames, EventAndEndComeInTheFrameThatReachesThem) {
   } cases[] = {{1.0 / 60, 6, 24}, {0.02, 5, 20}, {0.05, 2, 8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.frame);
-    Engine engine(coretest::QuietOptions());
+    Engine engine(testsupport::QuietOptions());
     GameObject& o = engine.world().CreateObject("Unit");
     AnimTestReceiver& receiver = o.AddComponent<AnimTestReceiver>();
     Animator& a = o.AddComponent<Animator>();
@@ -228,7 +228,7 @@ TEST(AnimatorIntro, DisabledAnimatorWaitsUntilEnabled) {
     c->AddState("Done", 1, true);
     c->OnBool("Menu", true, "MenuIntro", "Wait").OnBool("Com", true, "ComIntro", "Wait");
 
-    Engine engine(coretest::QuietOptions());
+    Engine engine(testsupport::QuietOptions());
     AnimTestReceiver* receiverPtr = nullptr;
     Animator* animator = nullptr;
     {

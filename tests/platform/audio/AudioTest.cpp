@@ -12,7 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Records.h"
 #include "platform/core/World.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -30,7 +30,7 @@ protected:
   }
   static Sounds Played() { return Records::All("sound"); }
 
-  Engine engine_{coretest::QuietOptions()};
+  Engine engine_{testsupport::QuietOptions()};
 };
 
 TEST_F(AudioPlayback, PlayRecordsTheClip) {

@@ -8,7 +8,7 @@
 #include "platform/core/ClassDB.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Enum.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -92,7 +92,7 @@ protected:
   CoreTestShop& shop() { return shop_; }
   const ClassDB& db() const { return ClassDB::Get(); }
 
-  Engine engine_{coretest::QuietOptions()};
+  Engine engine_{testsupport::QuietOptions()};
   CoreTestShop& shop_ = engine_.world().CreateObject("Shop").AddComponent<CoreTestShop>();
 };
 

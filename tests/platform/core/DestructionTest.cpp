@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "tests/platform/core/HookProbe.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -29,7 +29,7 @@ protected:
   Lines TakeLog() { return std::exchange(log_, {}); }
 
   Lines log_;  // outlives the engine, whose teardown still calls hooks
-  Engine engine_{coretest::QuietOptions()};
+  Engine engine_{testsupport::QuietOptions()};
 };
 
 TEST_F(CoreDestruction, AnObjectDestroyedDuringUpdateStaysUntilTheFrameEndsAndTakesItsChildren) {
@@ -183,12 +183,12 @@ TEST(CoreHandles, AHandleFromAnEarlierEngineResolvesToNothing) {
   Ref<HookProbe> earlier;
   ObjectRef earlierObject;
   {
-    Engine first(coretest::QuietOptions());
+    Engine first(testsupport::QuietOptions());
     HookProbe& p = first.world().CreateObject("P").AddComponent<HookProbe>("P", nullptr);
     earlier = p;
     earlierObject = p.gameObject();
   }
-  Engine second(coretest::QuietOptions());
+  Engine second(testsupport::QuietOptions());
   HookProbe& q = second.world().CreateObject("P").AddComponent<HookProbe>("P", nullptr);
   ASSERT_EQ(q.gameObject().id().slot, earlierObject.id().slot);
   ASSERT_EQ(q.gameObject().id().generation, earlierObject.id().generation) << "same slot and generation";

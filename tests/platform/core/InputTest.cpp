@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "tests/platform/core/HookProbe.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -23,7 +23,7 @@ void PrintTo(const KeySeen& k, std::ostream* out) {
 }
 
 TEST(CoreInput, AQueuedKeyPressIsDownForOneFrameThenUp) {
-  Engine engine(coretest::QuietOptions());
+  Engine engine(testsupport::QuietOptions());
   auto& probe = engine.world().CreateObject("P").AddComponent<coretest::HookProbe>("P", nullptr);
   std::vector<KeySeen> seen;
   probe.On("Update", [&seen](coretest::HookProbe&) {
@@ -40,7 +40,7 @@ TEST(CoreInput, AQueuedKeyPressIsDownForOneFrameThenUp) {
 }
 
 TEST(CoreInput, AHeldKeyIsDownOnlyInItsFirstFrame) {
-  Engine engine(coretest::QuietOptions());
+  Engine engine(testsupport::QuietOptions());
   Input::QueueKeyDown("a");
   engine.Frame();
   EXPECT_TRUE(Input::GetKeyDown("a"));

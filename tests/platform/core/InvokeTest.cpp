@@ -8,7 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -53,7 +53,7 @@ protected:
   }
 
   Lines log_;
-  Engine engine_{coretest::QuietOptions()};
+  Engine engine_{testsupport::QuietOptions()};
 };
 
 struct DelayCase {
@@ -65,7 +65,7 @@ TEST(CoreInvokeDelay, ACallbackRunsInTheFrameThatReachesItsDelayInScaledTime) {
   const DelayCase cases[] = {{1.0f, 5}, {0.5f, 10}, {2.0f, 3}};
   for (const DelayCase& c : cases) {
     SCOPED_TRACE(c.timeScale);
-    Engine engine(coretest::QuietOptions());
+    Engine engine(testsupport::QuietOptions());
     Lines log;
     auto& target = engine.world().CreateObject("T").AddComponent<CoreTestInvokeTarget>("T", &log);
     Time::SetTimeScale(c.timeScale);

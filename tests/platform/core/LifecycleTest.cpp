@@ -7,7 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "tests/platform/core/HookProbe.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -31,7 +31,7 @@ protected:
   Lines TakeLog() { return std::exchange(log_, {}); }
 
   Lines log_;  // outlives the engine, whose teardown still calls hooks
-  Engine engine_{coretest::QuietOptions()};
+  Engine engine_{testsupport::QuietOptions()};
 };
 
 TEST_F(CoreLifecycle, AwakeAndOnEnableComeAtOnceAndStartBeforeTheFirstFrameHooks) {

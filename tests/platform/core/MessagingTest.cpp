@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Messaging.h"
 #include "platform/core/World.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -59,7 +59,7 @@ protected:
     return n;
   }
 
-  Engine engine_{coretest::QuietOptions()};
+  Engine engine_{testsupport::QuietOptions()};
   GameObject& unit_ = engine_.world().CreateObject("Unit");
 };
 

@@ -7,13 +7,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
 
 std::vector<float> Draws(std::uint64_t seed) {
-  Engine engine(coretest::QuietOptions(seed));
+  Engine engine(testsupport::QuietOptions(seed));
   std::vector<float> out;
   for (int i = 0; i < 50; ++i) out.push_back(Random::Range(-3.0f, 8.0f));
   for (int i = 0; i < 50; ++i) out.push_back(static_cast<float>(Random::Range(0, 1000)));
@@ -40,14 +40,14 @@ TEST(CoreRandom, FloatRangesStayWithinBothBoundsAndReachThem) {
   for (const FloatRange& r : ranges) {
     SCOPED_TRACE(testing::Message() << "[" << r.min << ", " << r.max << "]");
     {
-      Engine engine(coretest::QuietOptions(kSeedForHighestStep));
+      Engine engine(testsupport::QuietOptions(kSeedForHighestStep));
       EXPECT_EQ(Random::Range(r.min, r.max), r.max);
     }
     {
-      Engine engine(coretest::QuietOptions(kSeedForLowestStep));
+      Engine engine(testsupport::QuietOptions(kSeedForLowestStep));
       EXPECT_EQ(Random::Range(r.min, r.max), r.min);
     }
-    Engine engine(coretest::QuietOptions(7));
+    Engine engine(testsupport::QuietOptions(7));
     for (int i = 0; i < 10000; ++i) {
       const float v = Random::Range(r.min, r.max);
       ASSERT_GE(v, r.min);
@@ -57,7 +57,7 @@ TEST(CoreRandom, FloatRangesStayWithinBothBoundsAndReachThem) {
 }
 
 TEST(CoreRandom, SwappedOrEqualFloatBoundsStillGiveAValueBetweenThem) {
-  Engine engine(coretest::QuietOptions(7));
+  Engine engine(testsupport::QuietOptions(7));
   EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
   for (int i = 0; i < 1000; ++i) {
     const float v = Random::Range(5.0f, -5.0f);
@@ -74,7 +74,7 @@ TEST(CoreRandom, IntegerRangesExcludeTheirMaximum) {
   const Case cases[] = {{0, 3, {0, 1, 2}}, {-2, 1, {-2, -1, 0}}, {5, 6, {5}}, {4, 4, {4}}, {9, 2, {9}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "[" << c.min << ", " << c.max << ")");
-    Engine engine(coretest::QuietOptions(11));
+    Engine engine(testsupport::QuietOptions(11));
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) seen.insert(Random::Range(c.min, c.max));
     EXPECT_EQ(seen, c.all);

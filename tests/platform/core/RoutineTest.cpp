@@ -8,7 +8,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 #include "tests/platform/core/HookProbe.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -105,7 +105,7 @@ protected:
 
   Lines log_;
   int released_ = 0;
-  Engine engine_{coretest::QuietOptions()};
+  Engine engine_{testsupport::QuietOptions()};
 };
 
 struct SecondsCase {
@@ -126,7 +126,7 @@ TEST(CoreRoutineSeconds, WaitForSecondsResumesInTheFirstFrameThatReachesTheTime)
   };
   for (const SecondsCase& c : cases) {
     SCOPED_TRACE(c.label);
-    Engine engine(coretest::QuietOptions());
+    Engine engine(testsupport::QuietOptions());
     auto& host = engine.world().CreateObject("Host").AddComponent<RoutineHost>();
     bool resumed = false;
     host.StartCoroutine(MarkAfterSeconds(4.0, &resumed));
@@ -208,7 +208,7 @@ TEST(CoreRoutineNesting, AnAwaitedRoutineRunsInsideItsParent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    Engine engine(coretest::QuietOptions());
+    Engine engine(testsupport::QuietOptions());
     auto& host = engine.world().CreateObject("Host").AddComponent<RoutineHost>();
     Lines log;
     host.StartCoroutine(Parent(&log, c.childFrames));
@@ -269,7 +269,7 @@ TEST(CoreRoutinesTeardown, RoutinesStillWaitingWhenTheEngineGoesAreLetGoSafely) 
   int released = 0;
   bool resumed = false;
   {
-    Engine engine(coretest::QuietOptions());
+    Engine engine(testsupport::QuietOptions());
     auto& host = engine.world().CreateObject("Host").AddComponent<RoutineHost>();
     host.released = &released;
     host.StartCoroutine(HoldAndWait(host, &resumed));

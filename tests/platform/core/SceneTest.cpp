@@ -12,7 +12,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/SceneRegistry.h"
 #include "tests/platform/core/HookProbe.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -55,7 +55,7 @@ protected:
   }
   World& world() { return engine_.world(); }
 
-  Engine engine_{coretest::QuietOptions()};
+  Engine engine_{testsupport::QuietOptions()};
 };
 
 TEST_F(CoreScenes, ALoadTakesEffectBetweenFramesAndReplacesTheSceneObjects) {

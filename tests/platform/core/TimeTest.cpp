@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "tests/platform/core/HookProbe.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -19,7 +19,7 @@ TEST(CoreTime, SixtyFramesOfASixtiethAdvanceTheClocksByTheTimeScale) {
   const ClockCase cases[] = {{1.0f, 1.0, 50}, {0.5f, 0.5, 25}, {2.0f, 2.0, 100}, {0.0f, 0.0, 0}};
   for (const ClockCase& c : cases) {
     SCOPED_TRACE(c.timeScale);
-    Engine engine(coretest::QuietOptions());
+    Engine engine(testsupport::QuietOptions());
     auto& probe = engine.world().CreateObject("P").AddComponent<coretest::HookProbe>("P", nullptr);
     float fixedDelta = -1;
     probe.On("FixedUpdate", [&](coretest::HookProbe&) { fixedDelta = Time::deltaTime(); });
@@ -41,7 +41,7 @@ TEST(CoreTime, SixtyFramesOfASixtiethAdvanceTheClocksByTheTimeScale) {
 }
 
 TEST(CoreTime, ALongFrameTakesEveryPhysicsStepItCovers) {
-  Engine engine(coretest::QuietOptions());
+  Engine engine(testsupport::QuietOptions());
   engine.Frame(0.1);
   EXPECT_EQ(Time::physicsStepCount(), 5u);
   engine.Frame(0.01);
@@ -52,11 +52,11 @@ TEST(CoreTime, ALongFrameTakesEveryPhysicsStepItCovers) {
 
 TEST(CoreTime, ANewEngineStartsItsClocksAtZero) {
   {
-    Engine first(coretest::QuietOptions());
+    Engine first(testsupport::QuietOptions());
     Time::SetTimeScale(0.25f);
     first.Frame(1.0);
   }
-  Engine second(coretest::QuietOptions());
+  Engine second(testsupport::QuietOptions());
   EXPECT_EQ(Time::timeExact(), 0.0);
   EXPECT_EQ(Time::frameCount(), 0u);
   EXPECT_EQ(Time::timeScale(), 1.0f);

@@ -12,7 +12,7 @@
 #include "platform/effects/CameraShake.h"
 #include "platform/effects/Effects.h"
 #include "platform/effects/SlowMotionDelay.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -26,7 +26,7 @@ protected:
     engine_.Frame();  // Start
   }
 
-  Engine engine_{coretest::QuietOptions()};
+  Engine engine_{testsupport::QuietOptions()};
   GameObject& camera_ = engine_.world().CreateObject("Main Camera");
   CameraShake& shake_ = camera_.AddComponent<CameraShake>();
   SlowMotionDelay& slow_ = camera_.AddComponent<SlowMotionDelay>();
@@ -119,7 +119,7 @@ TEST_F(ShakeAndSlowMotion, ShakeLeavesAFollowCameraWhereItPutsIt) {
 }
 
 TEST(VisualEffects, ShownEffectsAreRecordedByName) {
-  Engine engine(coretest::QuietOptions());
+  Engine engine(testsupport::QuietOptions());
   Effects::ShowEffect("HitEffect", {1, 1, 0});
   Effects::ShowEffect("", {0, 0, 0});
   Effects::ShowEffect("LandDust", {0, 0, 0});

@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Layers.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -35,7 +35,7 @@ TEST(PhysicsLayers, MaskHasOneBitPerNamedLayer) {
 }
 
 TEST(PhysicsLayers, UnknownNamesAreLoggedAndLeftOut) {
-  Engine engine(coretest::QuietOptions());
+  Engine engine(testsupport::QuietOptions());
   EXPECT_EQ(Layers::NameToLayer("Enemies"), -1);
   EXPECT_EQ(Layers::Mask("Player", "Enemies"), 1u << 8);
   int logged = 0;

@@ -8,7 +8,7 @@
 #include "platform/physics/Layers.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx::physicstest {
 
@@ -49,7 +49,7 @@ public:
     for (int i = 0; i < count; ++i) engine.Frame(0.02);
   }
 
-  Engine engine{coretest::QuietOptions()};
+  Engine engine{testsupport::QuietOptions()};
 };
 
 }  // namespace zx::physicstest

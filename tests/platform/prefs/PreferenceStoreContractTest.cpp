@@ -6,26 +6,26 @@
 
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
-#include "tests/platform/prefs/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace zx {
 namespace {
 
 struct StoreKind {
   const char* name;
-  std::function<std::unique_ptr<PreferenceStore>(const prefstest::TempDir&)> open;
+  std::function<std::unique_ptr<PreferenceStore>(const testsupport::TempDir&)> open;
 };
 
 const StoreKind kStoreKinds[] = {
-    {"Memory", [](const prefstest::TempDir&) { return std::make_unique<MemoryPreferenceStore>(); }},
-    {"Sqlite", [](const prefstest::TempDir& dir) { return SqlitePreferenceStore::Open(dir.File("prefs.db")); }},
+    {"Memory", [](const testsupport::TempDir&) { return std::make_unique<MemoryPreferenceStore>(); }},
+    {"Sqlite", [](const testsupport::TempDir& dir) { return SqlitePreferenceStore::Open(dir.File("prefs.db")); }},
 };
 
 void PrintTo(const StoreKind& kind, std::ostream* out) { *out << kind.name; }
 
 class PreferenceStoreContract : public ::testing::TestWithParam<StoreKind> {
 protected:
-  prefstest::TempDir dir_;
+  testsupport::TempDir dir_;
   std::unique_ptr<PreferenceStore> store_ = GetParam().open(dir_);
 };
 

@@ -11,7 +11,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "tests/platform/prefs/PrefsTestFiles.h"
 #include "tests/platform/prefs/RawDatabase.h"
-#include "tests/platform/prefs/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace zx {
 namespace {
@@ -97,7 +97,7 @@ void PrintTo(const UnreadableFile& file, std::ostream* out) { *out << file.name;
 class UnreadableFileTest : public ::testing::TestWithParam<UnreadableFile> {
 protected:
   void SetUp() override { Log::Clear(); }
-  prefstest::TempDir dir_;
+  testsupport::TempDir dir_;
   std::string path_ = dir_.File("prefs.db");
 };
 
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(SqlitePreferenceStore, UnreadableFileTest, ::testing::V
 class SqlitePreferenceStoreBadPathTest : public ::testing::Test {
 protected:
   void SetUp() override { Log::Clear(); }
-  prefstest::TempDir dir_;
+  testsupport::TempDir dir_;
   std::string path_ = dir_.File("prefs.db");
 };
 
@@ -187,17 +187,17 @@ TEST_F(SqlitePreferenceStoreBadPathTest, MovedAsideCopiesNeverReplaceEarlierOnes
 // permission bits, so these are places no one can write.
 struct UnwritableLocation {
   const char* name;
-  std::function<std::string(const prefstest::TempDir&)> path;
+  std::function<std::string(const testsupport::TempDir&)> path;
 };
 
 const UnwritableLocation kUnwritableLocations[] = {
     {"UnderARegularFile",
-     [](const prefstest::TempDir& dir) {
+     [](const testsupport::TempDir& dir) {
        WriteBytes(dir.File("file"), "data");
        return dir.File("file") + "/prefs.db";
      }},
-    {"UnderProc", [](const prefstest::TempDir&) { return std::string("/proc/zentharox-prefs-test/prefs.db"); }},
-    {"NoPath", [](const prefstest::TempDir&) { return std::string(); }},
+    {"UnderProc", [](const testsupport::TempDir&) { return std::string("/proc/zentharox-prefs-test/prefs.db"); }},
+    {"NoPath", [](const testsupport::TempDir&) { return std::string(); }},
 };
 
 void PrintTo(const UnwritableLocation& location, std::ostream* out) { *out << location.name; }
@@ -205,7 +205,7 @@ void PrintTo(const UnwritableLocation& location, std::ostream* out) { *out << lo
 class UnwritableLocationTest : public ::testing::TestWithParam<UnwritableLocation> {
 protected:
   void SetUp() override { Log::Clear(); }
-  prefstest::TempDir dir_;
+  testsupport::TempDir dir_;
 };
 
 TEST_P(UnwritableLocationTest, RunsFromMemoryAfterOneLogLine) {
@@ -255,7 +255,7 @@ void PrintTo(const ReadOnlySetup& setup, std::ostream* out) { *out << setup.name
 
 class ReadOnlyLocationTest : public ::testing::TestWithParam<ReadOnlySetup> {
 protected:
-  prefstest::TempDir dir_;
+  testsupport::TempDir dir_;
 };
 
 constexpr const char* kCouldNotDropRoot = "could not give up root";

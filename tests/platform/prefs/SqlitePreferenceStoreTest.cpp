@@ -17,7 +17,8 @@
 #include "tests/platform/prefs/CountingVfs.h"
 #include "tests/platform/prefs/PrefsTestFiles.h"
 #include "tests/platform/prefs/RawDatabase.h"
-#include "tests/platform/prefs/TempDir.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 namespace zx {
 namespace {
@@ -29,7 +30,7 @@ protected:
   void SetUp() override { Log::Clear(); }
   std::unique_ptr<SqlitePreferenceStore> Open() const { return SqlitePreferenceStore::Open(path_); }
 
-  prefstest::TempDir dir_;
+  testsupport::TempDir dir_;
   std::string path_ = dir_.File("prefs.db");
 };
 
@@ -268,28 +269,7 @@ TEST_F(SqlitePreferenceStoreTest, RowsThatHoldNoValueOfTheirKindAreSkipped) {
   EXPECT_EQ(LogLinesContaining("ignored 3 unreadable entries"), 1);
 }
 
-class SqlitePreferenceStoreDefaultPathTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    saved_ = {Get("XDG_DATA_HOME"), Get("HOME")};
-  }
-  void TearDown() override {
-    Set("XDG_DATA_HOME", saved_[0]);
-    Set("HOME", saved_[1]);
-  }
-  static std::optional<std::string> Get(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::optional<std::string>(value) : std::nullopt;
-  }
-  static void Set(const char* name, const std::optional<std::string>& value) {
-    if (value) ::setenv(name, value->c_str(), 1);
-    else ::unsetenv(name);
-  }
-
-  std::vector<std::optional<std::string>> saved_;
-};
-
-TEST_F(SqlitePreferenceStoreDefaultPathTest, FollowsTheDataDirectoryConvention) {
+TEST(SqlitePreferenceStoreDefaultPath, FollowsTheDataDirectoryConvention) {
   struct Case {
     const char* name;
     std::optional<std::string> dataHome;
@@ -307,8 +287,8 @@ TEST_F(SqlitePreferenceStoreDefaultPathTest, FollowsTheDataDirectoryConvention) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Set("XDG_DATA_HOME", c.dataHome);
-    Set("HOME", c.home);
+    const testsupport::ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+    const testsupport::ScopedEnv home("HOME", c.home);
     EXPECT_EQ(SqlitePreferenceStore::DefaultPath(), c.expected);
   }
 }

@@ -20,20 +20,20 @@
 #include "platform/ui/FillBar.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "tests/platform/render/ScopedEnv.h"
-#include "tests/platform/render/ScratchDir.h"
-#include "tests/platform/render/Screenshot.h"
-#include "tests/platform/render/XvfbServer.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/XvfbServer.h"
 
 namespace zx {
 namespace {
 
-using rendertest::Near;
-using rendertest::Rgb;
-using rendertest::ScopedEnv;
-using rendertest::Screenshot;
-using rendertest::ToRgb;
-using rendertest::Within;
+using testsupport::Near;
+using testsupport::Rgb;
+using testsupport::ScopedEnv;
+using testsupport::Screenshot;
+using testsupport::ToRgb;
+using testsupport::Within;
 
 // An 800 x 600 window: the canvas is scaled by 0.625 with 75-pixel bars above
 // and below, its centre at pixel (400, 300); the level has 50 pixels per unit
@@ -65,7 +65,7 @@ constexpr const char* kLeakCheckedNote = "OpenGL is not used in leak-checked bui
 class XServerTest : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    server_ = new rendertest::XvfbServer(1280, 720);
+    server_ = new testsupport::XvfbServer(1280, 720);
     if (!server_->running()) return;
     display_ = new ScopedEnv("DISPLAY", server_->display());
     wayland_ = new ScopedEnv("WAYLAND_DISPLAY", std::nullopt);
@@ -85,7 +85,7 @@ protected:
     if (!server_->running()) GTEST_SKIP() << server_->problem();
   }
 
-  static inline rendertest::XvfbServer* server_ = nullptr;
+  static inline testsupport::XvfbServer* server_ = nullptr;
   static inline ScopedEnv* display_ = nullptr;
   static inline ScopedEnv* wayland_ = nullptr;
   static inline ScopedEnv* driver_ = nullptr;
@@ -187,7 +187,7 @@ protected:
   }
 
   std::unique_ptr<ScopedEnv> testDriver_;
-  rendertest::ScratchDir pictures, shots;
+  testsupport::TempDir pictures, shots;
   int shotCount = 0;
   std::unique_ptr<Engine> engine;
   SdlWindowRenderer* window_ = nullptr;

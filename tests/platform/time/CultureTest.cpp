@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScopedEnv.h"
+
 namespace zx {
 namespace {
 
@@ -37,32 +39,14 @@ TEST(CultureName, CanonicalisesPosixAndBcp47Names) {
 // Sets (or clears, for nullptr) the locale variables for one test and restores them.
 class LocaleEnvironment {
 public:
-  LocaleEnvironment(const char* all, const char* time, const char* lang) {
-    Apply("LC_ALL", all);
-    Apply("LC_TIME", time);
-    Apply("LANG", lang);
-  }
-  ~LocaleEnvironment() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-  }
+  LocaleEnvironment(const char* all, const char* time, const char* lang)
+      : all_("LC_ALL", Optional(all)), time_("LC_TIME", Optional(time)), lang_("LANG", Optional(lang)) {}
 
 private:
-  void Apply(const char* name, const char* value) {
-    const char* old = std::getenv(name);
-    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
+  static std::optional<std::string> Optional(const char* value) {
+    return value ? std::optional<std::string>(value) : std::nullopt;
   }
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+  testsupport::ScopedEnv all_, time_, lang_;
 };
 
 TEST(CultureName, FromEnvironmentPrefersLcAllThenLcTimeThenLang) {

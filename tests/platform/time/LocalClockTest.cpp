@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace zx {
 namespace {
@@ -20,22 +21,14 @@ const DateTime kStart = DateTime::FromCivil(2026, 12, 31, 23, 59, 58);
 // Sets TZ for one test and puts the previous value back afterwards.
 class TimeZoneOverride {
 public:
-  explicit TimeZoneOverride(const char* zone) {
-    if (const char* old = std::getenv("TZ")) previous_ = old;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~TimeZoneOverride() {
-    if (previous_) {
-      setenv("TZ", previous_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
+  explicit TimeZoneOverride(const char* zone) : zone_("TZ", zone) { tzset(); }
 
 private:
-  std::optional<std::string> previous_;
+  // Declared first so it goes last: the C library rereads TZ after zone_ restored it.
+  struct Reread {
+    ~Reread() { tzset(); }
+  } reread_;
+  testsupport::ScopedEnv zone_;
 };
 
 TEST(LocalClockManual, FractionsAccumulateIntoWholeSeconds) {

@@ -1,8 +1,8 @@
-#include "tests/platform/render/ScopedEnv.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <cstdlib>
 
-namespace zx::rendertest {
+namespace zx::testsupport {
 
 ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
   if (const char* old = std::getenv(name_.c_str())) previous_ = old;
@@ -18,4 +18,4 @@ void ScopedEnv::Apply(const std::string& name, const std::optional<std::string>&
     unsetenv(name.c_str());
 }
 
-}  // namespace zx::rendertest
+}  // namespace zx::testsupport

@@ -1,11 +1,11 @@
-#include "tests/platform/prefs/TempDir.h"
+#include "tests/support/TempDir.h"
 
 #include <unistd.h>
 
 #include <random>
 #include <system_error>
 
-namespace zx::prefstest {
+namespace zx::testsupport {
 namespace fs = std::filesystem;
 
 TempDir::TempDir() {
@@ -13,7 +13,7 @@ TempDir::TempDir() {
   std::error_code ec;
   for (;;) {
     path_ = fs::temp_directory_path() /
-            ("zx-prefs-" + std::to_string(::getpid()) + "-" + std::to_string(entropy()));
+            ("zx-test-" + std::to_string(::getpid()) + "-" + std::to_string(entropy()));
     if (fs::create_directory(path_, ec)) return;
   }
 }
@@ -27,4 +27,4 @@ TempDir::~TempDir() {
   fs::remove_all(path_, ec);
 }
 
-}  // namespace zx::prefstest
+}  // namespace zx::testsupport

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <string>
 
-namespace zx::prefstest {
+namespace zx::testsupport {
 
 // A fresh directory under the system temp directory, removed with everything
 // in it when the test ends.
@@ -20,4 +20,4 @@ private:
   std::filesystem::path path_;
 };
 
-}  // namespace zx::prefstest
+}  // namespace zx::testsupport

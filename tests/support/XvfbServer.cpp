@@ -1,4 +1,4 @@
-#include "tests/platform/render/XvfbServer.h"
+#include "tests/support/XvfbServer.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-namespace zx::rendertest {
+namespace zx::testsupport {
 namespace {
 
 constexpr int kNumbersToTry = 20;
@@ -137,4 +137,4 @@ void XvfbServer::Stop() {
   pid_ = -1;
 }
 
-}  // namespace zx::rendertest
+}  // namespace zx::testsupport

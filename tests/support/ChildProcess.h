@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-namespace zx::apptest {
+namespace zx::testsupport {
 
 // Runs a program to its end with a given standard input, collecting what it
 // wrote. Output goes through files, so that no pipe can fill up and stall.
@@ -19,4 +19,4 @@ public:
                     const std::vector<std::string>& unset = {});
 };
 
-}  // namespace zx::apptest
+}  // namespace zx::testsupport

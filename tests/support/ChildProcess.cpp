@@ -1,4 +1,4 @@
-#include "tests/app/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -10,11 +10,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/app/ScratchDir.h"
+#include "tests/support/TempDir.h"
 
 extern char** environ;  // the process environment (POSIX)
 
-namespace zx::apptest {
+namespace zx::testsupport {
 namespace {
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -58,7 +58,7 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 
 ChildProcess::Result ChildProcess::Run(const std::string& program, const std::vector<std::string>& args,
                                        const std::string& input, const std::vector<std::string>& unset) {
-  ScratchDir dir;
+  TempDir dir;
   const std::string inPath = dir.File("stdin"), outPath = dir.File("stdout"), errPath = dir.File("stderr");
   std::ofstream(inPath, std::ios::binary) << input;
 
@@ -82,4 +82,4 @@ ChildProcess::Result ChildProcess::Run(const std::string& program, const std::ve
   return result;
 }
 
-}  // namespace zx::apptest
+}  // namespace zx::testsupport

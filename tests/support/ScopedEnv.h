@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-namespace zx::rendertest {
+namespace zx::testsupport {
 
 // Sets (or, with nullopt, removes) an environment variable and puts the old
 // value back when it goes away.
@@ -19,4 +19,4 @@ private:
   std::optional<std::string> previous_;
 };
 
-}  // namespace zx::rendertest
+}  // namespace zx::testsupport

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace zx::rendertest {
+namespace zx::testsupport {
 
 // A virtual X server of its own for window tests: started on a display
 // number nobody uses, stopped when this goes away.
@@ -33,4 +33,4 @@ private:
   std::string problem_;
 };
 
-}  // namespace zx::rendertest
+}  // namespace zx::testsupport

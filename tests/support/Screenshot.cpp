@@ -1,4 +1,4 @@
-#include "tests/platform/render/Screenshot.h"
+#include "tests/support/Screenshot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace zx::rendertest {
+namespace zx::testsupport {
 
 Screenshot Screenshot::Load(const std::string& path) {
   Screenshot shot;
@@ -51,4 +51,4 @@ bool Within(Rgb a, Rgb b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-}  // namespace zx::rendertest
+}  // namespace zx::testsupport

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace zx::rendertest {
+namespace zx::testsupport {
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -37,4 +37,4 @@ bool Within(Rgb a, Rgb b, int tolerance);
 // Within a tolerance that absorbs blending and rounding.
 bool Near(Rgb a, Rgb b);
 
-}  // namespace zx::rendertest
+}  // namespace zx::testsupport

@@ -3,7 +3,7 @@
 
 #include "platform/core/Engine.h"
 
-namespace zx::coretest {
+namespace zx::testsupport {
 
 // A headless engine with a fixed culture and seed, so that runs do not
 // depend on the machine's environment.
@@ -14,4 +14,4 @@ inline EngineOptions QuietOptions(std::uint64_t seed = 0) {
   return options;
 }
 
-}  // namespace zx::coretest
+}  // namespace zx::testsupport
