@@ -10,7 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace leveltest {
 namespace {
@@ -21,7 +21,7 @@ float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f,
 
 class CameraFollowTest : public ::testing::Test {
 protected:
-  CameraFollowTest() : engine(zx::coretest::QuietOptions()) {}
+  CameraFollowTest() : engine(zx::testsupport::QuietOptions()) {}
 
   zx::GameObject& AddPlayer(zx::Vec3 at) {
     zx::GameObject& player = world().CreateObject("Player");

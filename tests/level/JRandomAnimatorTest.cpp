@@ -6,7 +6,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace leveltest {
 namespace {
@@ -33,7 +33,7 @@ TEST(JRandomAnimatorTest, SwitchesOnAboutHalfOfTheAnimationsTheSameWayForASeed) 
   constexpr int kProps = 400;
   std::vector<bool> first;
   for (int run = 0; run < 2; ++run) {
-    zx::Engine engine(zx::coretest::QuietOptions(11));
+    zx::Engine engine(zx::testsupport::QuietOptions(11));
     std::vector<bool> on;
     for (int i = 0; i < kProps; ++i) on.push_back(AddProp(engine.world(), false).enabled());
     const auto animated = std::count(on.begin(), on.end(), true);
@@ -45,12 +45,12 @@ TEST(JRandomAnimatorTest, SwitchesOnAboutHalfOfTheAnimationsTheSameWayForASeed) 
 }
 
 TEST(JRandomAnimatorTest, AnAnimationTheSceneSwitchedOnStaysOn) {
-  zx::Engine engine(zx::coretest::QuietOptions(3));
+  zx::Engine engine(zx::testsupport::QuietOptions(3));
   for (int i = 0; i < 50; ++i) EXPECT_TRUE(AddProp(engine.world(), true).enabled());
 }
 
 TEST(JRandomAnimatorTest, APropWithoutAnimationIsLeftAlone) {
-  zx::Engine engine(zx::coretest::QuietOptions());
+  zx::Engine engine(zx::testsupport::QuietOptions());
   zx::GameObject& prop = engine.world().CreateObject("Crate");
   prop.AddComponent<JRandomAnimator>();
   engine.Frame();

@@ -8,7 +8,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace leveltest {
 
@@ -17,7 +17,7 @@ namespace leveltest {
 // zones.
 class LevelPropsFixture {
 public:
-  LevelPropsFixture() : engine(zx::coretest::QuietOptions()) {}
+  LevelPropsFixture() : engine(zx::testsupport::QuietOptions()) {}
 
   // A 2 x 2 x 2 trigger volume at `x`.
   zx::GameObject& AddZone(const std::string& name, float x) {

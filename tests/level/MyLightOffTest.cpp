@@ -5,13 +5,13 @@
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/Light.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace leveltest {
 namespace {
 
 TEST(MyLightOffTest, EachPressOfSpaceFlipsTheLight) {
-  zx::Engine engine(zx::coretest::QuietOptions());
+  zx::Engine engine(zx::testsupport::QuietOptions());
   zx::GameObject& lamp = engine.world().CreateObject("StreetLamp");
   auto& light = lamp.AddComponent<zx::Light>();
   lamp.AddComponent<MyLightOff>().myLight = &light;
@@ -35,7 +35,7 @@ TEST(MyLightOffTest, EachPressOfSpaceFlipsTheLight) {
 }
 
 TEST(MyLightOffTest, WithoutALightTheKeyDoesNothing) {
-  zx::Engine engine(zx::coretest::QuietOptions());
+  zx::Engine engine(zx::testsupport::QuietOptions());
   engine.world().CreateObject("Switch").AddComponent<MyLightOff>();
   zx::Input::QueueKeyPress("space");
   engine.Advance(0.1);

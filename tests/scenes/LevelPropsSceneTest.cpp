@@ -20,14 +20,14 @@
 #include "scenes/LevelData.h"
 #include "scenes/levels/LevelCamera.h"
 #include "scenes/levels/StreetBuilder.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace scenetest {
 namespace {
 
 class LevelPropsSceneTest : public ::testing::Test {
 protected:
-  LevelPropsSceneTest() : engine(zx::coretest::QuietOptions(5)) {}
+  LevelPropsSceneTest() : engine(zx::testsupport::QuietOptions(5)) {}
   void Load(int level) {
     zx::Prefs::SetInt("Level", level);
     engine.LoadScene("InGame");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -31,7 +31,7 @@ public:
 TEST(FrameHooksTest, ScenerySkipsTheWalksButNotItsLifecycle) {
   for (bool walked : {false, true}) {
     SCOPED_TRACE(walked);
-    Engine engine(coretest::QuietOptions());
+    Engine engine(testsupport::QuietOptions());
     Counts counts;
     {
       World::Batch batch(engine.world());

@@ -6,7 +6,7 @@
 #include "platform/core/Records.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -15,7 +15,7 @@ constexpr Vec3 kClosed{2, 0, -4};
 
 class SlidingDoorTest : public ::testing::Test {
 protected:
-  SlidingDoorTest() : engine(coretest::QuietOptions()) {
+  SlidingDoorTest() : engine(testsupport::QuietOptions()) {
     GameObject& leaf = engine.world().CreateObject("Leaf");
     leaf.transform().localPosition = kClosed;
     door = &leaf.AddComponent<SlidingDoor>();

@@ -7,7 +7,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldView.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
@@ -24,7 +24,7 @@ void ExpectColour(Color actual, Color expected) {
 
 class WorldLightingTest : public ::testing::Test {
 protected:
-  WorldLightingTest() : engine(coretest::QuietOptions()) {
+  WorldLightingTest() : engine(testsupport::QuietOptions()) {
     view = &engine.world().CreateObject("Camera").AddComponent<WorldView>();
     view->ambientLight = kNight;
   }

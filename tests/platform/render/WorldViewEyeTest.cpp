@@ -5,14 +5,14 @@
 #include "platform/core/Transform.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldView.h"
-#include "tests/platform/core/QuietOptions.h"
+#include "tests/support/QuietOptions.h"
 
 namespace zx {
 namespace {
 
 class WorldViewEyeTest : public ::testing::Test {
 protected:
-  WorldViewEyeTest() : engine(coretest::QuietOptions()) {
+  WorldViewEyeTest() : engine(testsupport::QuietOptions()) {
     eye = &engine.world().CreateObject("Eye");
     view = &engine.world().CreateObject("View").AddComponent<WorldView>();
     view->eye = eye;
