@@ -1,19 +1,9 @@
 #include "combat/GameManagerLink.h"
 
-#include "platform/core/ClassDB.h"
-#include "platform/core/Log.h"
-#include "platform/core/World.h"
+#include "platform/core/NamedInstance.h"
 
-zx::Component* GameManagerLink::Instance() {
-  const zx::World* world = zx::World::Current();
-  return world ? world->FindInstance(className) : nullptr;
-}
+zx::Component* GameManagerLink::Instance() { return zx::NamedInstance::Find(className); }
 
 bool GameManagerLink::Call(const std::string& method, std::span<const zx::Value> args) {
-  zx::Component* manager = Instance();
-  if (!manager) return false;
-  std::string error;
-  if (zx::ClassDB::Get().Call(*manager, method, args, nullptr, &error)) return true;
-  if (!error.empty()) zx::Log::Write(className + "." + method + " failed: " + error);
-  return false;
+  return zx::NamedInstance::Call(className, method, args);
 }

@@ -5,9 +5,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Value.h"
 
-// Calls from the fight into the level flow's game manager, which is built on
-// top of the fight and so is reached by name: its registered static instance
-// (or else its only live component). Without one the calls are skipped.
+// Calls from the fight into the level flow's game manager. The level flow is
+// built on top of the fight, so the fight reaches it by name
+// (zx::NamedInstance); without one the calls are skipped.
 class GameManagerLink {
 public:
   // The registered class that plays the game manager (tests put a stand-in here).

@@ -3,8 +3,7 @@
 #include "menus/Menu.h"
 #include "platform/core/ClassDB.h"
 #include "platform/core/LocalTime.h"
-#include "platform/core/Prefs.h"
-#include "popups/SubTimer.h"
+#include "profile/StoredMoment.h"
 
 namespace {
 constexpr const char* kDailyRewardKey = "DailyReward";
@@ -25,7 +24,7 @@ void MenuCamera::CameraFinish() {
 }
 
 bool MenuCamera::IsNextRewardAhead() {
-  const std::optional<zx::DateTime> next = SubTimer::ReadMoment(zx::Prefs::GetString(kDailyRewardKey));
+  const std::optional<zx::DateTime> next = StoredMoment::Read(kDailyRewardKey);
   return next && *next - zx::LocalTime::Now() > 0;
 }
 

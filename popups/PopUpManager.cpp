@@ -10,7 +10,7 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
 #include "services/JAllCalls.h"
-#include "services/NamedInstance.h"
+#include "platform/core/NamedInstance.h"
 
 namespace {
 constexpr const char* kMenu = "Menu";
@@ -110,7 +110,7 @@ void PopUpManager::OnClosePopUP() {
 }
 
 void PopUpManager::OnWatchToGetCoins() {
-  NamedInstance::Call(kMenu, "OnWatchToGetCoins");
+  zx::NamedInstance::Call(kMenu, "OnWatchToGetCoins");
   OnClosePopUP();
 }
 
@@ -118,7 +118,7 @@ void PopUpManager::OnWatchToGetCoins() {
 void PopUpManager::OnWatchToGetGmes() { OnWatchToGetCoins(); }
 
 void PopUpManager::OnStore() {
-  NamedInstance::Call(kMenu, "CurrancyButtton");
+  zx::NamedInstance::Call(kMenu, "CurrancyButtton");
   OnClosePopUP();
 }
 

@@ -9,22 +9,10 @@
 #include "platform/core/Messaging.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
-#include "platform/time/Culture.h"
+#include "profile/StoredMoment.h"
 
 namespace {
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
-
-// Cultures a stored text may come from after the player changed the phone's language.
-const std::vector<zx::Culture>& FallbackCultures() {
-  static const std::vector<zx::Culture> cultures = [] {
-    std::vector<zx::Culture> out;
-    for (const char* name : {"en-US", "en-GB", "de-DE", "fr-FR", "es-ES", "it-IT", "pt-BR", "ru-RU", "tr-TR",
-                             "ja-JP", "zh-CN", "ko-KR", "hi-IN"})
-      out.emplace_back(name);
-    return out;
-  }();
-  return cultures;
-}
 
 std::string TwoDigits(std::int64_t value) {
   char buffer[24];
@@ -47,9 +35,9 @@ void SubTimer::Update() {
   UpdateLabel();
 }
 
-void SubTimer::StartNextTime() { WriteMoment(prefString, zx::LocalTime::Now().AddSeconds(PeriodSeconds())); }
+void SubTimer::StartNextTime() { StoredMoment::Write(prefString, zx::LocalTime::Now().AddSeconds(PeriodSeconds())); }
 
-void SubTimer::FinishTime() { WriteMoment(prefString, zx::LocalTime::Now().AddSeconds(1)); }
+void SubTimer::FinishTime() { StoredMoment::Write(prefString, zx::LocalTime::Now().AddSeconds(1)); }
 
 void SubTimer::UpdateLabel() {
   std::vector<std::string> values;
@@ -94,7 +82,7 @@ std::string SubTimer::RemainingTimeWord() {
 
 std::optional<std::int64_t> SubTimer::SecondsLeft() {
   const std::string stored = zx::Prefs::GetString(prefString);
-  const std::optional<zx::DateTime> end = ReadMoment(stored);
+  const std::optional<zx::DateTime> end = StoredMoment::Parse(stored);
   if (!end) {
     if (!reportedUnreadable_)
       zx::Log::Write("SubTimer " + prefString + ": stored moment \"" + stored + "\" is unreadable, counted as passed");
@@ -107,22 +95,6 @@ std::optional<std::int64_t> SubTimer::SecondsLeft() {
 
 std::int64_t SubTimer::PeriodSeconds() const {
   return static_cast<std::int64_t>(hoursToGo) * 3600 + static_cast<std::int64_t>(minuteToGo) * 60 + secondsToGo;
-}
-
-std::optional<zx::DateTime> SubTimer::ReadMoment(const std::string& stored) {
-  if (stored.empty()) return std::nullopt;
-  if (auto moment = zx::LocalTime::FromCultureText(stored)) return moment;
-  if (auto moment = zx::DateTime::ParseIso(stored)) return moment;
-  std::optional<zx::DateTime> earliest;
-  for (const zx::Culture& culture : FallbackCultures()) {
-    const std::optional<zx::DateTime> moment = culture.ParseGeneral(stored);
-    if (moment && (!earliest || *moment < *earliest)) earliest = moment;
-  }
-  return earliest;
-}
-
-void SubTimer::WriteMoment(const std::string& key, zx::DateTime moment) {
-  zx::Prefs::SetString(key, zx::LocalTime::ToCultureText(moment));
 }
 
 std::string SubTimer::FormatTemplate(const std::string& format, const std::vector<std::string>& values) {

@@ -49,13 +49,6 @@ public:
   // The word registered under `dicKeyType`: time left, or `emptyText` once passed.
   std::string RemainingTimeWord();
 
-  // Reads a stored moment: the current culture's general form, ISO
-  // ("YYYY-MM-DDTHH:MM:SS"), then a few common cultures (the earliest
-  // reading wins, so a text from another culture never delays a reward).
-  // nullopt when nothing reads it.
-  static std::optional<zx::DateTime> ReadMoment(const std::string& text);
-  // Stores `moment` under `key` in the current culture's general form.
-  static void WriteMoment(const std::string& key, zx::DateTime moment);
   // Fills {0}, {1}, ... of `format` (C# composite style: "{{" and "}}" are
   // braces, a format part after ':' is ignored, an index without value is empty).
   static std::string FormatTemplate(const std::string& format, const std::vector<std::string>& values);

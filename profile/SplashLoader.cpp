@@ -6,7 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
-#include "services/JAllCalls.h"
+#include "profile/RewardFlags.h"
 
 void SplashLoader::Start() {
   CoverScreen();
@@ -34,7 +34,7 @@ void SplashLoader::KeepAdsAlive() {
 
 zx::Routine SplashLoader::LoadNextSceneAfterSplash() {
   co_await zx::WaitForSeconds{kSplashSeconds};
-  zx::SceneManager::LoadScene(JAllCalls::IsSignInGoogleCreditGet() ? "Menu" : "SignInPage");
+  zx::SceneManager::LoadScene(RewardFlags::IsSet(RewardFlags::kSignInGoogle) ? "Menu" : "SignInPage");
 }
 
 ZX_REGISTER(SplashLoader) {

@@ -8,22 +8,16 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/ClassDB.h"
-#include "platform/core/Prefs.h"
 #include "platform/core/Random.h"
 #include "platform/core/Records.h"
 #include "platform/core/Time.h"
 #include "profile/GameData.h"
+#include "profile/RewardFlags.h"
 #include "services/JAds.h"
 #include "services/JNotification.h"
-#include "services/NamedInstance.h"
+#include "platform/core/NamedInstance.h"
 
 namespace {
-
-constexpr const char* kWhatsAppGroupCreditKey = "IsWhatsAppGroupCreditGet";
-constexpr const char* kWhatsAppNormalCreditKey = "IsWhatsAppNormalCreditGet";
-constexpr const char* kSubscribeChannelKey = "IsSubscribeChannel";
-constexpr const char* kSignInGoogleCreditKey = "IsSignInGoogleCreditGet";
-constexpr const char* kSignInFacebookCreditKey = "IsSignInFacebookCreditGet";
 
 // Services the facade forwards to, by registered class name.
 constexpr const char* kPlacementPolicy = "JAdController";
@@ -44,13 +38,11 @@ constexpr const char* kShareTryAgain = "Must Share With Group, Try Again";
 constexpr const char* kSubscribeTryAgain = "Must subscribe to channel, Try Again";
 constexpr const char* kSubscribeRewarded = "You just rewarded 1,000 coins for subscribing our channel";
 
-bool IsFlagSet(const char* key) { return zx::Prefs::GetString(key) == "true"; }
-
 // The ad services are not in every build: while the one asked is absent the
 // request is kept as an "ad" record.
 void AskForAd(const char* service, const char* operation, const std::string& record,
               const std::vector<zx::Value>& args = {}) {
-  if (NamedInstance::Find(service)) NamedInstance::Call(service, operation, std::span<const zx::Value>(args));
+  if (zx::NamedInstance::Find(service)) zx::NamedInstance::Call(service, operation, std::span<const zx::Value>(args));
   else zx::Records::Add("ad", record);
 }
 
@@ -86,7 +78,7 @@ void JAllCalls::ShowRewardedAdGoolge() { AskForAd(kPlacementPolicy, "ShowRewarde
 void JAllCalls::ShowRewardedAdChartboost() { ShowRewardedAdGoolge(); }
 
 bool JAllCalls::IsAdsDisable() {
-  const auto disabled = NamedInstance::Field(kPlacementPolicy, "IsAdsdisable");
+  const auto disabled = zx::NamedInstance::Field(kPlacementPolicy, "IsAdsdisable");
   return disabled && disabled->Is<bool>() && disabled->As<bool>();
 }
 
@@ -104,24 +96,24 @@ void JAllCalls::OnRate() { zx::Application::OpenURL("market://details?id=" + zx:
 // The platform's sign-in state and its leaderboard and achievement screens come
 // with the game services; until then these answer "not signed in" and do nothing.
 
-void JAllCalls::SignInGoogle() { NamedInstance::Call(kGameServices, "SignIn"); }
+void JAllCalls::SignInGoogle() { zx::NamedInstance::Call(kGameServices, "SignIn"); }
 bool JAllCalls::IsConnectedWithGoogle() { return false; }
 
 void JAllCalls::CallBackSignInGoogle() {
-  NamedInstance::Call(kMenu, "OnCallBackSignWithGoogle");
-  NamedInstance::Call(kSignInPage, "OnCallBackSignWithGoogle");
+  zx::NamedInstance::Call(kMenu, "OnCallBackSignWithGoogle");
+  zx::NamedInstance::Call(kSignInPage, "OnCallBackSignWithGoogle");
 }
 
 void JAllCalls::ShowLeaderboard() {}
 void JAllCalls::ShowAchivements() {}
-void JAllCalls::SubmitScore(int _score) { NamedInstance::Call(kGameServices, "SubmitScore", _score); }
-void JAllCalls::UnlockAchivments(int n) { NamedInstance::Call(kGameServices, "UnlockAchivements", n); }
+void JAllCalls::SubmitScore(int _score) { zx::NamedInstance::Call(kGameServices, "SubmitScore", _score); }
+void JAllCalls::UnlockAchivments(int n) { zx::NamedInstance::Call(kGameServices, "UnlockAchivements", n); }
 
 // ---- Social network ---------------------------------------------------------------
 
 // While the social network is absent the share sheet is kept as a "share" record.
 void JAllCalls::Share() {
-  if (NamedInstance::Find(kSocialNetwork)) NamedInstance::Call(kSocialNetwork, "OnShareNative");
+  if (zx::NamedInstance::Find(kSocialNetwork)) zx::NamedInstance::Call(kSocialNetwork, "OnShareNative");
   else zx::Records::Add("share", "sheet");
 }
 
@@ -129,7 +121,7 @@ void JAllCalls::OnWhatsAppShare() { Share(); }
 void JAllCalls::LikeFBPage() { zx::Application::OpenURL(JAds::facebookPage); }
 
 std::string JAllCalls::GetFbProfileImage() {
-  const auto picture = NamedInstance::Field(kSocialNetwork, "profileImage");
+  const auto picture = zx::NamedInstance::Field(kSocialNetwork, "profileImage");
   return picture && picture->Is<std::string>() ? picture->As<std::string>() : std::string();
 }
 
@@ -168,8 +160,8 @@ void JAllCalls::LeaveFor(const char* pending) {
 
 void JAllCalls::SetSubscriptionOnOverCount() {
   SetIsSubscribeChannelTo("true");
-  NamedInstance::Call(kMenu, "UpdateCurrency");
-  NamedInstance::Call(kGameManager, "CallBackOnYouTubeSubscripe");
+  zx::NamedInstance::Call(kMenu, "UpdateCurrency");
+  zx::NamedInstance::Call(kGameManager, "CallBackOnYouTubeSubscripe");
 }
 
 void JAllCalls::OnApplicationFocus(bool hasFocus) {
@@ -209,12 +201,12 @@ void JAllCalls::PayShareOnReturn(ShareReward reward, bool quick, float now) {
 void JAllCalls::PaySubscriptionOnReturn(bool quick, float now) {
   if (!quick) {
     nativeOutTime = now;
-    NamedInstance::Call(kFreeCreditPanel, "SubscribeSuccessfully");
+    zx::NamedInstance::Call(kFreeCreditPanel, "SubscribeSuccessfully");
     ToastMessage(kSubscribeRewarded);
     AddCoins(kSubscriptionCoins);
     SetIsSubscribeChannelTo("true");
-    NamedInstance::Call(kMenu, "UpdateCurrency");
-    NamedInstance::Call(kGameManager, "UpdateCurrency");
+    zx::NamedInstance::Call(kMenu, "UpdateCurrency");
+    zx::NamedInstance::Call(kGameManager, "UpdateCurrency");
     return;
   }
   if (subscriptionCount >= 1) {
@@ -227,17 +219,17 @@ void JAllCalls::PaySubscriptionOnReturn(bool quick, float now) {
 
 // ---- Social reward flags ------------------------------------------------------------
 
-bool JAllCalls::IsWhatsAppGroupCreditGet() { return IsFlagSet(kWhatsAppGroupCreditKey); }
-bool JAllCalls::IsWhatsAppNormalCreditGet() { return IsFlagSet(kWhatsAppNormalCreditKey); }
-bool JAllCalls::IsSubscribeChannel() { return IsFlagSet(kSubscribeChannelKey); }
-bool JAllCalls::IsSignInGoogleCreditGet() { return IsFlagSet(kSignInGoogleCreditKey); }
-bool JAllCalls::IsSignInFacebookCreditGet() { return IsFlagSet(kSignInFacebookCreditKey); }
+bool JAllCalls::IsWhatsAppGroupCreditGet() { return RewardFlags::IsSet(RewardFlags::kWhatsAppGroup); }
+bool JAllCalls::IsWhatsAppNormalCreditGet() { return RewardFlags::IsSet(RewardFlags::kWhatsAppNormal); }
+bool JAllCalls::IsSubscribeChannel() { return RewardFlags::IsSet(RewardFlags::kSubscribeChannel); }
+bool JAllCalls::IsSignInGoogleCreditGet() { return RewardFlags::IsSet(RewardFlags::kSignInGoogle); }
+bool JAllCalls::IsSignInFacebookCreditGet() { return RewardFlags::IsSet(RewardFlags::kSignInFacebook); }
 
-void JAllCalls::SetIsWhatsAppGroupCreditGet(std::string _val) { zx::Prefs::SetString(kWhatsAppGroupCreditKey, _val); }
-void JAllCalls::SetIsWhatsAppNormalCreditGet(std::string _val) { zx::Prefs::SetString(kWhatsAppNormalCreditKey, _val); }
-void JAllCalls::SetIsSubscribeChannelTo(std::string _val) { zx::Prefs::SetString(kSubscribeChannelKey, _val); }
-void JAllCalls::SetIsSignInGoogleCreditGet(std::string _val) { zx::Prefs::SetString(kSignInGoogleCreditKey, _val); }
-void JAllCalls::SetIsSignInFacebookCreditGet(std::string _val) { zx::Prefs::SetString(kSignInFacebookCreditKey, _val); }
+void JAllCalls::SetIsWhatsAppGroupCreditGet(std::string _val) { RewardFlags::Set(RewardFlags::kWhatsAppGroup, _val); }
+void JAllCalls::SetIsWhatsAppNormalCreditGet(std::string _val) { RewardFlags::Set(RewardFlags::kWhatsAppNormal, _val); }
+void JAllCalls::SetIsSubscribeChannelTo(std::string _val) { RewardFlags::Set(RewardFlags::kSubscribeChannel, _val); }
+void JAllCalls::SetIsSignInGoogleCreditGet(std::string _val) { RewardFlags::Set(RewardFlags::kSignInGoogle, _val); }
+void JAllCalls::SetIsSignInFacebookCreditGet(std::string _val) { RewardFlags::Set(RewardFlags::kSignInFacebook, _val); }
 
 ZX_REGISTER(JAllCalls) {
   c.instance(&JAllCalls::instance);

@@ -10,7 +10,7 @@
 // object, so it and its routines outlive every scene after the first.
 //
 // Most operations forward to one service and do nothing when that service is
-// absent. Services are reached by their registered class name (NamedInstance),
+// absent. Services are reached by their registered class name (zx::NamedInstance),
 // so the facade builds without them. While no ad service answers, each ad
 // request is kept as an "ad" record and each share sheet as a "share" record
 // (texts in docs/services.md), so that tests and the driver see what was asked.

@@ -9,7 +9,17 @@ std::function<void(const std::string&)>& Opener() {
   static std::function<void(const std::string&)> opener;
   return opener;
 }
+
+AppIdentity& Identity() {
+  static AppIdentity identity;
+  return identity;
+}
 }  // namespace
+
+void Application::SetIdentity(AppIdentity identity) { Identity() = std::move(identity); }
+std::string Application::identifier() { return Identity().identifier; }
+std::string Application::version() { return Identity().version; }
+std::string Application::platform() { return Identity().platform; }
 
 void Application::Quit() {
   if (Engine* e = Engine::Current()) e->Quit();

@@ -4,16 +4,21 @@
 
 namespace zx {
 
+// Who the application is, as the game tells the engine at start.
+struct AppIdentity {
+  std::string identifier;  // the store's package name
+  std::string version;
+  std::string platform;  // the platform the game is published for
+};
+
 // The application as the platform sees it: identity, quitting, opening addresses.
 class Application {
 public:
-  static constexpr const char* kIdentifier = "com.zentharox.beatemup";
-  static constexpr const char* kVersion = "1.0.0";
-  static constexpr const char* kPlatform = "Android";
-
-  static std::string identifier() { return kIdentifier; }
-  static std::string version() { return kVersion; }
-  static std::string platform() { return kPlatform; }
+  // Set by the game at start; empty texts until then.
+  static void SetIdentity(AppIdentity identity);
+  static std::string identifier();
+  static std::string version();
+  static std::string platform();
   static void Quit();
   // Records the address and hands it to the opener (the desktop's, in a window).
   static void OpenURL(const std::string& url);

@@ -7,35 +7,49 @@
 
 namespace zx {
 namespace {
-struct NamedLayer {
-  std::string_view name;
-  int layer;
+struct LayerTable {
+  std::array<std::string, Layers::kCount> names;
+  LayerMask ground = 0;
 };
-constexpr std::array<NamedLayer, 9> kNamedLayers{{
-    {"Default", 0},
-    {"TransparentFX", 1},
-    {"Ignore Raycast", 2},
-    {"Water", 4},
-    {"UI", 5},
-    {"Player", 8},
-    {"Enemy", 9},
-    {"DestroyableObject", 10},
-    {"Environment", 11},
-}};
-}  // namespace
 
-int Layers::NameToLayer(std::string_view name) {
-  for (const NamedLayer& l : kNamedLayers)
-    if (l.name == name) return l.layer;
-  Log::Write("Layer " + std::string(name) + " is not defined");
+// Filled by the game from its static initializers, so built on first use.
+LayerTable& Table() {
+  static LayerTable table;
+  return table;
+}
+
+int Find(std::string_view name) {
+  const auto& names = Table().names;
+  for (int layer = 0; layer < Layers::kCount; ++layer)
+    if (names[layer] == name) return layer;
   return -1;
 }
+}  // namespace
 
-std::string Layers::LayerToName(int layer) {
-  for (const NamedLayer& l : kNamedLayers)
-    if (l.layer == layer) return std::string(l.name);
-  return "";
+bool Layers::Define(int layer, std::string_view name) {
+  const std::string shown = "Layer " + std::to_string(layer) + " \"" + std::string(name) + "\"";
+  if (layer < 0 || layer >= kCount || name.empty()) {
+    Log::Write(shown + " cannot be defined: layers are 0 to 31 and need a name");
+    return false;
+  }
+  std::string& slot = Table().names[layer];
+  const int named = Find(name);
+  if (slot == name) return true;
+  if (!slot.empty() || named >= 0) {
+    Log::Write(shown + " cannot be defined: the layer or the name is taken");
+    return false;
+  }
+  slot = name;
+  return true;
 }
+
+int Layers::NameToLayer(std::string_view name) {
+  const int layer = name.empty() ? -1 : Find(name);
+  if (layer < 0) Log::Write("Layer " + std::string(name) + " is not defined");
+  return layer;
+}
+
+std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < kCount ? Table().names[layer] : ""; }
 
 LayerMask Layers::Bit(int layer) { return layer >= 0 && layer < kCount ? LayerMask{1} << layer : 0; }
 
@@ -44,6 +58,10 @@ LayerMask Layers::MaskOf(std::initializer_list<std::string_view> names) {
   for (std::string_view name : names) mask |= Bit(NameToLayer(name));
   return mask;
 }
+
+LayerMask Layers::GroundLayers() { return Table().ground; }
+
+void Layers::SetGroundLayers(LayerMask mask) { Table().ground = mask; }
 
 ZX_REGISTER(Layers) {
   c.method("NameToLayer", +[](const std::string& name) { return Layers::NameToLayer(name); });

@@ -10,16 +10,18 @@ namespace zx {
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 
-// The named collision layers. The table is fixed; an object's layer is the
-// number in GameObject::layer:
-//   0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI",
-//   8 "Player", 9 "Enemy", 10 "DestroyableObject", 11 "Environment".
-// Other numbers up to 31 are valid layers without a name.
+// Collision layers by name. An object's layer is the number in
+// GameObject::layer (0 unless set); the numbers 0..31 are all valid layers.
+// The engine names none of them: the game names its layers once at start
+// (Define), and says which of them bodies stand on (SetGroundLayers).
 class Layers {
 public:
   static constexpr int kCount = 32;
 
-  // The layer's number, or -1 (logged) for a name that is not in the table.
+  // Names a layer number. False (logged) for a number outside 0..31, an empty
+  // name, or a name or number that already has another partner.
+  static bool Define(int layer, std::string_view name);
+  // The layer's number, or -1 (logged) for a name that is not defined.
   static int NameToLayer(std::string_view name);
   // The layer's name, or "" for an unnamed or invalid number.
   static std::string LayerToName(int layer);
@@ -33,6 +35,10 @@ public:
     return MaskOf({std::string_view(names)...});
   }
   static LayerMask MaskOf(std::initializer_list<std::string_view> names);
+
+  // The layers a new physics system lets bodies stand on (none until set).
+  static LayerMask GroundLayers();
+  static void SetGroundLayers(LayerMask mask);
 };
 
 }  // namespace zx

@@ -55,7 +55,7 @@ void Physics::SetGravity(Vec3 gravity) {
 
 LayerMask Physics::GroundMask() {
   const PhysicsSystem* physics = PhysicsSystem::Find();
-  return physics ? physics->groundMask : Layers::Mask("Environment");
+  return physics ? physics->groundMask : Layers::GroundLayers();
 }
 
 void Physics::SetGroundMask(LayerMask mask) {

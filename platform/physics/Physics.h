@@ -46,7 +46,7 @@ public:
   // Added to the velocity of bodies that use gravity, per second; (0, -9.81, 0).
   static Vec3 Gravity();
   static void SetGravity(Vec3 gravity);
-  // The layers that bodies rest on; "Environment" by default.
+  // The layers that bodies rest on; Layers::GroundLayers() by default.
   static LayerMask GroundMask();
   static void SetGroundMask(LayerMask mask);
 };

@@ -72,7 +72,7 @@ void Tell(GameObject& object, Collider& other, bool entered) {
 }
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() : groundMask(Layers::Mask("Environment")) {}
+PhysicsSystem::PhysicsSystem() : groundMask(Layers::GroundLayers()) {}
 
 PhysicsSystem* PhysicsSystem::Find() {
   Engine* e = Engine::Current();

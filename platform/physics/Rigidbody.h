@@ -8,7 +8,7 @@ namespace zx {
 
 // A body that the physics step moves: after the components' FixedUpdate,
 // gravity is added to its velocity and the velocity moves its object. A body
-// falling onto a ground collider (the "Environment" layer by default, see
+// falling onto a ground collider (on the game's ground layers by default, see
 // Physics::SetGroundMask) stops on top of it. Kinematic bodies are moved
 // only by code. Only the velocity and the resting contact are simulated:
 // bodies pass through one another and through walls.

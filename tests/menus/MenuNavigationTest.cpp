@@ -4,7 +4,6 @@
 
 #include "menus/Menu.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/Application.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Records.h"
 #include "platform/core/World.h"
@@ -260,7 +259,7 @@ TEST_F(MenuNavigationTest, ServiceButtonsReachTheFacade) {
   menuScene_.Press("MoreGamesButton");
   EXPECT_EQ(zx::Records::Count("ad", "moregames"), 1);
   menuScene_.Press("RateButton");
-  EXPECT_EQ(zx::Records::Last("url"), "market://details?id=" + std::string(zx::Application::kIdentifier));
+  EXPECT_EQ(zx::Records::Last("url"), "market://details?id=com.zentharox.beatemup");
 }
 
 TEST_F(MenuNavigationTest, SettingsPageOpensThePrivacyAndTermsPages) {

@@ -14,7 +14,7 @@
 #include "platform/render/CanvasLayout.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/Canvas.h"
-#include "popups/SubTimer.h"
+#include "profile/StoredMoment.h"
 
 namespace {
 // Tweens that were cut short end at their target up to float rounding.
@@ -177,7 +177,7 @@ std::string MenuSceneHarness::PagesDisagreement() {
 }
 
 std::optional<zx::DateTime> MenuSceneHarness::StoredMoment(const std::string& key) const {
-  return SubTimer::ReadMoment(zx::Prefs::GetString(key));
+  return StoredMoment::Read(key);
 }
 
 void MenuSceneHarness::StoreMomentFromNow(const std::string& key, std::int64_t seconds) {

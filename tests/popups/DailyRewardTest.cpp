@@ -15,6 +15,7 @@
 #include "platform/tween/Tween.h"
 #include "popups/SubTimer.h"
 #include "profile/GameData.h"
+#include "profile/StoredMoment.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ TEST_F(DailyRewardTest, ClaimPaysTheButtonsCoinsAdvancesTheDayAndStartsTheNextPe
     ASSERT_TRUE(Day(c.storedDay).Click());
     EXPECT_EQ(GameData::GetCoins(), 40 + kCoins[c.storedDay]) << "day " << c.storedDay;
     EXPECT_EQ(zx::Prefs::GetInt("GameDay"), c.expectedNextDay);
-    EXPECT_EQ(SubTimer::ReadMoment(zx::Prefs::GetString("DailyReward")), zx::LocalTime::Now().AddHours(24));
+    EXPECT_EQ(StoredMoment::Read("DailyReward"), zx::LocalTime::Now().AddHours(24));
     engine_->Advance(0.5);
     EXPECT_EQ(Panel().transform().localScale, zx::Vec3::Zero()) << "the panel closes";
   }

@@ -12,8 +12,8 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/time/Culture.h"
 #include "platform/ui/Text.h"
+#include "profile/StoredMoment.h"
 
 // Stands in for the daily reward: counts the timer's calls.
 class SubTimerTestReceiver : public zx::Component {
@@ -64,7 +64,7 @@ protected:
     std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(left / 60), static_cast<int>(left % 60));
     return text;
   }
-  std::optional<zx::DateTime> StoredEnd() const { return SubTimer::ReadMoment(zx::Prefs::GetString(kKey)); }
+  std::optional<zx::DateTime> StoredEnd() const { return StoredMoment::Read(kKey); }
 
   std::unique_ptr<zx::Engine> engine_;
   SubTimer* timer_ = nullptr;
@@ -208,20 +208,6 @@ TEST_F(SubTimerTest, WordIsRegisteredOnceOnCreation) {
   MakeTimer();
   ASSERT_TRUE(timer_->initialized);
   EXPECT_EQ(timer_->lootWords.count(kWord), 1u);
-}
-
-// ---- Reading stored moments ----------------------------------------------------
-
-TEST_F(SubTimerTest, ReadsTheCurrentCultureIsoAndOtherCultures) {
-  const zx::DateTime moment = zx::DateTime::FromCivil(2026, 12, 23, 21, 30, 0);
-  EXPECT_EQ(SubTimer::ReadMoment(zx::LocalTime::ToCultureText(moment)), moment);
-  EXPECT_EQ(SubTimer::ReadMoment("2026-12-23T21:30:00"), moment);
-  for (const char* culture : {"de-DE", "fr-FR", "ja-JP", "ru-RU", "en-GB", "pt-BR"}) {
-    const std::string foreign = zx::Culture(culture).FormatGeneral(moment);
-    EXPECT_EQ(SubTimer::ReadMoment(foreign), moment) << culture << ": " << foreign;
-  }
-  EXPECT_EQ(SubTimer::ReadMoment(""), std::nullopt);
-  EXPECT_EQ(SubTimer::ReadMoment("tomorrow"), std::nullopt);
 }
 
 TEST(SubTimerFormat, FillsNumberedPlaceholdersLikeTheCompositeFormat) {

@@ -1,4 +1,4 @@
-// The fixed layer table, masks built from names, and unknown names.
+// Layer masks, names the game defined, and what the table refuses.
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
@@ -9,38 +9,58 @@
 namespace zx {
 namespace {
 
-TEST(PhysicsLayers, NamesAndNumbersRoundTrip) {
-  const struct {
-    const char* name;
-    int layer;
-  } table[] = {{"Default", 0}, {"UI", 5}, {"Player", 8}, {"Enemy", 9}, {"DestroyableObject", 10}, {"Environment", 11}};
-  for (const auto& row : table) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(Layers::NameToLayer(row.name), row.layer);
-    EXPECT_EQ(Layers::LayerToName(row.layer), row.name);
-  }
-  EXPECT_EQ(Layers::LayerToName(3), "");
-  EXPECT_EQ(Layers::LayerToName(32), "");
-  EXPECT_EQ(Layers::LayerToName(-1), "");
+int LogLines(const std::string& text) {
+  int lines = 0;
+  for (const auto& e : Log::Entries()) lines += e.text == text;
+  return lines;
 }
 
 TEST(PhysicsLayers, MaskHasOneBitPerNamedLayer) {
   const LayerMask fight = Layers::Mask("Enemy", "DestroyableObject");
-  EXPECT_EQ(fight, (1u << 9) | (1u << 10));
-  EXPECT_TRUE(Layers::Contains(fight, 9));
-  EXPECT_FALSE(Layers::Contains(fight, 8));
+  EXPECT_EQ(fight, Layers::Bit(Layers::NameToLayer("Enemy")) | Layers::Bit(Layers::NameToLayer("DestroyableObject")));
+  EXPECT_EQ(Layers::Bit(9), 1u << 9);
+  EXPECT_TRUE(Layers::Contains(Layers::Bit(9), 9));
+  EXPECT_FALSE(Layers::Contains(Layers::Bit(9), 8));
   EXPECT_FALSE(Layers::Contains(kAllLayers, 32));
   EXPECT_FALSE(Layers::Contains(kAllLayers, -1));
-  EXPECT_EQ(Layers::Mask("Default"), 1u);
+  EXPECT_EQ(Layers::LayerToName(32), "");
+  EXPECT_EQ(Layers::LayerToName(-1), "");
 }
 
 TEST(PhysicsLayers, UnknownNamesAreLoggedAndLeftOut) {
   Engine engine(testsupport::QuietOptions());
   EXPECT_EQ(Layers::NameToLayer("Enemies"), -1);
-  EXPECT_EQ(Layers::Mask("Player", "Enemies"), 1u << 8);
-  int logged = 0;
-  for (const auto& e : Log::Entries()) logged += e.text == "Layer Enemies is not defined";
-  EXPECT_EQ(logged, 2);
+  EXPECT_EQ(Layers::Mask("Player", "Enemies"), Layers::Bit(Layers::NameToLayer("Player")));
+  EXPECT_EQ(LogLines("Layer Enemies is not defined"), 2);
+  EXPECT_EQ(Layers::NameToLayer(""), -1);
+}
+
+TEST(PhysicsLayers, DefineRefusesBadNumbersEmptyNamesAndTakenOnes) {
+  Engine engine(testsupport::QuietOptions());
+  const int player = Layers::NameToLayer("Player");
+  ASSERT_GE(player, 0);
+  const int free = 31;
+  ASSERT_EQ(Layers::LayerToName(free), "");
+  const struct {
+    const char* what;
+    int layer;
+    const char* name;
+    const char* logged;
+  } refused[] = {
+      {"number below 0", -1, "Below", "Layer -1 \"Below\" cannot be defined: layers are 0 to 31 and need a name"},
+      {"number above 31", 32, "Above", "Layer 32 \"Above\" cannot be defined: layers are 0 to 31 and need a name"},
+      {"empty name", free, "", "Layer 31 \"\" cannot be defined: layers are 0 to 31 and need a name"},
+      {"name of another layer", free, "Player", "Layer 31 \"Player\" cannot be defined: the layer or the name is taken"},
+  };
+  for (const auto& row : refused) {
+    SCOPED_TRACE(row.what);
+    EXPECT_FALSE(Layers::Define(row.layer, row.name));
+    EXPECT_EQ(LogLines(row.logged), 1);
+  }
+  EXPECT_FALSE(Layers::Define(player, "Hero")) << "a named layer keeps its name";
+  EXPECT_EQ(Layers::LayerToName(player), "Player");
+  EXPECT_EQ(Layers::LayerToName(free), "");
+  EXPECT_TRUE(Layers::Define(player, "Player")) << "naming a layer again as it is changes nothing";
 }
 
 }  // namespace
