@@ -27,11 +27,8 @@
 #include "platform/render/WorldSprite.h"
 
 namespace {
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kDepthTolerance = 0.1f;
-constexpr float kEffectHeight = 1;
-constexpr float kDeathLift = 0.6f;        // share of KnockdownUpForce a fatal blow lifts the body by
-constexpr int kMaxFlightSteps = 500;      // 10 s of falling: no floor below
+constexpr float kDeathLift = 0.6f;  // share of KnockdownUpForce a fatal blow lifts the body by
 constexpr int kDeathBlinks = 6;
 constexpr float kDeathBlinkSeconds = 0.1f;
 
@@ -65,8 +62,7 @@ EnemyActions::EnemyActions()
 
 void EnemyActions::Awake() {
   if (!animator) animator = gameObject().GetComponent<zx::Animator>();
-  if (!rb) rb = gameObject().GetComponent<zx::Rigidbody>();
-  if (!capsule) capsule = gameObject().GetComponent<zx::CapsuleCollider>();
+  body_.FindParts();
   // Built here rather than in the constructor: the scene sets canDefendDuringAttack first.
   defendableStates = {UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::DEFEND};
   if (canDefendDuringAttack) defendableStates.push_back(UNITSTATE::ATTACK);
@@ -86,12 +82,10 @@ void EnemyActions::Start() {
 }
 
 void EnemyActions::FixedUpdate() {
-  zx::Rigidbody* body = rb.get();
+  const zx::Rigidbody* body = body_.rigidbody();
   if (!body) return;
   isGrounded = body->IsOnGround();
-  if (!updateVelocity) return;
-  body->velocity = fixedVelocity;
-  updateVelocity = false;
+  body_.ApplyVelocity();
 }
 
 void EnemyActions::OnDestroy() { EnemyManager::RemoveEnemyFromList(*this); }
@@ -142,13 +136,13 @@ void EnemyActions::ReportMissingParts() {
   const std::string& name = gameObject().name();
   if (!animator) zx::Log::Write("No enemy animator found inside " + name);
   if (!Health()) zx::Log::Write("No HealthSystem component found on " + name);
-  if (!rb) zx::Log::Write("No rigidbody component found on " + name);
+  if (!body_.rigidbody()) zx::Log::Write("No rigidbody component found on " + name);
 }
 
 // ---- Helpers -------------------------------------------------------------------
 
 HealthSystem* EnemyActions::Health() const { return gameObject().GetComponent<HealthSystem>(); }
-zx::Vec3 EnemyActions::Position() const { return transform().position(); }
+zx::Vec3 EnemyActions::Position() const { return body_.Position(); }
 
 bool EnemyActions::StateIn(const std::vector<UNITSTATE>& list) const {
   return std::find(list.begin(), list.end(), enemyState) != list.end();
@@ -180,15 +174,9 @@ void EnemyActions::SetMovementSpeed(float speed) {
   if (zx::Animator* anim = animator.get()) anim->SetFloat("MovementSpeed", speed);
 }
 
-void EnemyActions::Stop() {
-  const zx::Rigidbody* body = rb.get();
-  fixedVelocity = {0, body ? body->velocity.y : 0, 0};
-  updateVelocity = true;
-}
-
 void EnemyActions::FaceDirection(DIRECTION dir) {
   currentDirection = dir;
-  transform().SetRotation(zx::Quat::Euler(0, Facing::YawOf(dir), 0));
+  body_.Face(dir);
 }
 
 void EnemyActions::FaceTowards(const zx::GameObject& other) { FaceDirection(Facing::Towards(gameObject(), other)); }
@@ -197,22 +185,9 @@ void EnemyActions::LookAtTarget() {
   if (const zx::GameObject* hero = target.get()) currentDirection = Facing::Towards(gameObject(), *hero);
 }
 
-void EnemyActions::TurnBody(float deltaSeconds) {
-  const float wanted = Facing::YawOf(currentDirection);
-  const float yaw = Facing::YawOfRotation(transform().rotation());
-  float difference = std::fmod(wanted - yaw + 540.0f, 360.0f) - 180.0f;
-  if (std::fabs(difference) < 0.5f) return;
-  const float maxStep = rotationSpeed * kDegreesPerRadian * deltaSeconds;
-  difference = zx::Clamp(difference, -maxStep, maxStep);
-  transform().SetRotation(zx::Quat::Euler(0, yaw + difference, 0));
-}
+void EnemyActions::TurnBody(float deltaSeconds) { body_.TurnTowards(currentDirection, rotationSpeed, deltaSeconds); }
 
 // ---- Movement ------------------------------------------------------------------
-
-float EnemyActions::ProbeRadius() const {
-  const zx::CapsuleCollider* c = capsule.get();
-  return c ? c->WorldShape().radius : 0.35f;
-}
 
 bool EnemyActions::CliffAhead(zx::Vec3 step) const {
   const zx::Vec3 origin = Position() + step.Normalized() * lookaheadDistance + zx::Vec3::Up() * 0.5f;
@@ -221,10 +196,8 @@ bool EnemyActions::CliffAhead(zx::Vec3 step) const {
 }
 
 bool EnemyActions::WallAhead(zx::Vec3 step, bool walking) const {
-  const float radius = ProbeRadius();
-  const zx::Vec3 centre = Position() + step.Normalized() * lookaheadDistance + zx::Vec3::Up() * (radius + kProbeSkin);
-  if (!walking) return zx::Physics::CheckSphere(centre, radius, CollisionLayer, zx::QueryTriggers::Ignore);
-  for (const zx::Collider* c : zx::Physics::OverlapSphere(centre, radius, CollisionLayer, zx::QueryTriggers::Ignore))
+  if (!walking) return body_.WallAhead(step, lookaheadDistance, CollisionLayer);
+  for (const zx::Collider* c : body_.WallsAhead(step, lookaheadDistance, CollisionLayer))
     if (c->gameObject().tag != kWaveAreaTag) return true;
   return false;
 }
@@ -255,16 +228,13 @@ zx::Vec3 EnemyActions::SafeMove(zx::Vec3 move) {
 }
 
 void EnemyActions::Move(zx::Vec3 direction, float speed) {
-  const zx::Rigidbody* body = rb.get();
-  const float vy = body ? body->velocity.y : 0;
   if (StateIn(NoMovementStates)) {
     // Standing still, but a fall goes on.
-    fixedVelocity = {0, vy, 0};
-  } else {
-    const zx::Vec3 move = SafeMove({direction.x * speed, 0, direction.z * speed});
-    fixedVelocity = {move.x, vy + zx::Physics::Gravity().y * zx::Time::fixedDeltaTime(), move.z};
+    body_.Stop();
+    return;
   }
-  updateVelocity = true;
+  const zx::Vec3 move = SafeMove({direction.x * speed, 0, direction.z * speed});
+  body_.SetVelocity({move.x, body_.VerticalSpeed() + zx::Physics::Gravity().y * zx::Time::fixedDeltaTime(), move.z});
 }
 
 void EnemyActions::WalkTo(float proximity, float margin) {
@@ -306,7 +276,7 @@ void EnemyActions::Idle() {
   const zx::Animator* anim = animator.get();
   if (anim && !anim->IsInState("Idle")) SetTrigger("Idle");
   SetMovementSpeed(0);
-  Stop();
+  body_.Stop();
 }
 
 // ---- Attacking -----------------------------------------------------------------
@@ -328,7 +298,7 @@ void EnemyActions::Attack() {
     return;
   }
   enemyState = UNITSTATE::ATTACK;
-  Stop();
+  body_.Stop();
   if (const zx::GameObject* hero = target.get()) FaceTowards(*hero);
   SetTrigger(chosen.animTrigger);
   lastAttackTime = Now();
@@ -365,7 +335,7 @@ void EnemyActions::Ready() {
   const zx::Animator* anim = animator.get();
   if (anim && !anim->IsInState("Idle") && !anim->IsInState("Walk")) SetTrigger("Idle");
   SetMovementSpeed(0);
-  Stop();
+  body_.Stop();
 }
 
 // ---- Receiving hits ------------------------------------------------------------
@@ -376,7 +346,7 @@ void EnemyActions::Hit(DamageObject d) {
   if (lying && !d.isGroundAttack) return;
   CancelInvoke("Ready");
   StopAllCoroutines();
-  Stop();
+  body_.Stop();
   lastAttackTime = Now();
   if (TryDefend(d)) return;
   TakeHit(d);
@@ -400,7 +370,7 @@ bool EnemyActions::TryDefend(const DamageObject& d) {
   if (zx::Random::Range(0, 100) >= defendChance) return false;
   enemyState = UNITSTATE::DEFEND;
   if (const zx::GameObject* inflictor = d.inflictor.get()) FaceTowards(*inflictor);
-  zx::Effects::ShowEffect("DefendEffect", Position() + zx::Vec3::Up() * kEffectHeight);
+  zx::Effects::ShowEffect("DefendEffect", body_.EffectPoint());
   SetTrigger("Defend");
   zx::Sound::PlayClipAtPoint("DefendHit", Position());
   Invoke("Ready", hitRecoveryTime);
@@ -422,24 +392,10 @@ void EnemyActions::Stagger() {
   SetTrigger("Hit" + std::to_string(zx::Random::Range(1, 3)));
   enemyState = UNITSTATE::HIT;
   updateVelocity = false;
-  StartCoroutine(PushRoutine(-KnockbackForce * static_cast<float>(DirectionSign(currentDirection))));
+  StartCoroutine(body_.Push(-KnockbackForce * static_cast<float>(DirectionSign(currentDirection)),
+                            [this](zx::Vec3 way) { return WallAhead(way); }));
   if (enemyTactic != ENEMYTACTIC::ENGAGE) EnemyManager::setAgressive(*this);
   Invoke("Ready", hitRecoveryTime);
-}
-
-// A push fades out by itself, since bodies slide without friction, and
-// stops at walls.
-zx::Routine EnemyActions::PushRoutine(float velocityX) {
-  const int serial = ++pushSerial_;
-  const float start = Now();
-  while (serial == pushSerial_ && Now() - start < kPushSeconds) {
-    const float left = 1 - (Now() - start) / kPushSeconds;
-    const float vx = WallAhead({velocityX, 0, 0}) ? 0 : velocityX * left;
-    if (zx::Rigidbody* body = rb.get()) body->velocity = {vx, body->velocity.y, 0};
-    co_await zx::NextPhysicsStep{};
-  }
-  if (serial != pushSerial_) co_return;
-  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
 }
 
 void EnemyActions::StartKnockDown(const DamageObject& d) {
@@ -452,27 +408,14 @@ zx::Routine EnemyActions::KnockDownRoutine(zx::ObjectRef inflictorRef) {
   co_await zx::NextPhysicsStep{};
   if (const zx::GameObject* inflictor = inflictorRef.get()) FaceTowards(*inflictor);
   SetTrigger("KnockDown_Up");
-  const float away = KnockbackForce * static_cast<float>(-DirectionSign(currentDirection));
-  bool falling = false;
-  for (int step = 0; step < kMaxFlightSteps; ++step) {
-    zx::Rigidbody* body = rb.get();
-    if (!body) break;
-    if (step == 0) body->velocity.y = KnockdownUpForce;
-    // Flies back until a wall is in the way (over an edge it falls).
-    body->velocity.x = WallAhead({away, 0, 0}) ? 0 : away;
-    body->velocity.z = 0;
-    if (!falling && body->velocity.y < 0) {
-      SetTrigger("KnockDown_Down");
-      falling = true;
-    }
-    co_await zx::NextPhysicsStep{};
-    if (rb && step > 0 && rb->IsOnGround()) break;
-  }
-  SetTrigger("KnockDown_End");
-  CameraEffects::Shake(CameraEffects::kLandingShake);
-  zx::Effects::ShowEffect("LandDust", Position());
-  zx::Sound::PlayClipAtPoint("Drop", Position());
-  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+  UnitBody::Flight flight;
+  flight.away = UnitBody::Away(currentDirection, KnockbackForce);
+  flight.up = KnockdownUpForce;
+  flight.onGround = [this] { return body_.rigidbody() && body_.rigidbody()->IsOnGround(); };
+  // Flies back until a wall is in the way (over an edge it falls).
+  flight.wallAhead = [this](zx::Vec3 way) { return WallAhead(way); };
+  co_await body_.KnockDownFlight(std::move(flight), animator);
+  body_.HaltNow();
   enemyState = UNITSTATE::KNOCKDOWNGROUNDED;
   co_await zx::WaitForSeconds{KnockdownTimeout};
   SetTrigger("StandUp");
@@ -486,8 +429,8 @@ zx::Routine EnemyActions::GroundHitRoutine() {
   SetTrigger("GroundHit");
   co_await zx::WaitForSeconds{KnockdownTimeout};
   if (isDead) co_return;
+  // It gets up still in GROUNDHIT, which no blow reaches, until "Ready".
   SetTrigger("StandUp");
-  enemyState = UNITSTATE::STANDUP;
   Invoke("Ready", standUpTime);
 }
 
@@ -504,10 +447,10 @@ void EnemyActions::Death() {
   if (zx::Animator* anim = animator.get()) anim->SetBool("Death", true);
   zx::Sound::PlayClipAtPoint("EnemyDeath", Position());
   // Out of every hit box from now on; the body still rests on the floor by its origin.
-  if (zx::CapsuleCollider* c = capsule.get()) c->SetEnabled(false);
+  if (zx::CapsuleCollider* c = body_.capsule()) c->SetEnabled(false);
   if (!lying && hasKnockDownAnimation)
-    if (zx::Rigidbody* body = rb.get()) {
-      const float away = KnockbackForce * static_cast<float>(-DirectionSign(currentDirection));
+    if (zx::Rigidbody* body = body_.rigidbody()) {
+      const float away = UnitBody::Away(currentDirection, KnockbackForce);
       body->velocity = {WallAhead({away, 0, 0}) ? 0 : away, KnockdownUpForce * kDeathLift, 0};
     }
   EnemyManager::RemoveEnemyFromList(*this);
@@ -516,13 +459,13 @@ void EnemyActions::Death() {
 }
 
 zx::Routine EnemyActions::DeathRoutine() {
-  for (int step = 0; step < kMaxFlightSteps; ++step) {
+  for (int step = 0; step < UnitBody::kMaxFlightSteps; ++step) {
     co_await zx::NextPhysicsStep{};
-    zx::Rigidbody* body = rb.get();
+    zx::Rigidbody* body = body_.rigidbody();
     if (!body || body->IsOnGround()) break;
     if (WallAhead({body->velocity.x, 0, 0})) body->velocity.x = 0;
   }
-  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+  body_.HaltNow();
   co_await zx::WaitForSeconds{deathRemoveDelay};
   // The body blinks out.
   const std::vector<zx::WorldSprite*> sprites = gameObject().GetComponentsInChildren<zx::WorldSprite>(true);

@@ -8,15 +8,14 @@
 #include "combat/IDamagable.h"
 #include "combat/RANGE.h"
 #include "combat/UNITSTATE.h"
+#include "combat/UnitBody.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Layers.h"
-#include "platform/physics/Rigidbody.h"
 
 class HealthSystem;
 
@@ -33,9 +32,7 @@ class EnemyActions : public zx::Component, public IDamagable<DamageObject> {
 public:
   static constexpr float kSetZSpreadDelay = 0.1f;
   static constexpr int kMaxNameDraws = 100;
-  static constexpr float kPushSeconds = 0.25f;
   static constexpr float kCliffProbeDepth = 1.0f;
-  static constexpr float kProbeSkin = 0.1f;
   // How long a probe's answer is trusted while walking on the same way: at
   // walking speed the look-ahead still covers the ground walked meanwhile.
   static constexpr float kProbeInterval = 0.1f;
@@ -102,8 +99,6 @@ public:
   bool updateVelocity = false;
 
   zx::Ref<zx::Animator> animator;
-  zx::Ref<zx::Rigidbody> rb;
-  zx::Ref<zx::CapsuleCollider> capsule;
 
   std::vector<UNITSTATE> NoMovementStates;
   std::vector<UNITSTATE> HitableStates;
@@ -154,7 +149,6 @@ private:
   void ReportMissingParts();
   void SetTrigger(const std::string& trigger);
   void SetMovementSpeed(float speed);
-  void Stop();
   void FaceDirection(DIRECTION dir);
   void FaceTowards(const zx::GameObject& other);
 
@@ -166,11 +160,9 @@ private:
   zx::Vec3 SafeMove(zx::Vec3 move);
   bool CliffAhead(zx::Vec3 step) const;
   bool WallAhead(zx::Vec3 step, bool walking = false) const;
-  float ProbeRadius() const;
 
   zx::Routine KnockDownRoutine(zx::ObjectRef inflictor);
   zx::Routine GroundHitRoutine();
-  zx::Routine PushRoutine(float velocityX);
   zx::Routine DeathRoutine();
 
   struct Probe {
@@ -181,7 +173,7 @@ private:
   };
   Probe& ProbeFor(zx::Vec3 step);
 
+  UnitBody body_{*this, fixedVelocity, updateVelocity};
   Probe probeX_, probeZ_;
   bool reportedEmptyAttacks_ = false;
-  int pushSerial_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "combat/HealthSystem.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "platform/core/ClassDB.h"
@@ -10,11 +12,18 @@
 
 namespace {
 constexpr const char* kHazardMark = "Killer";
+
+// Health sums run in 64 bits, so that no amount wraps, whatever the driver
+// or a scene hands in; the result always lies within 0 and MaxHp.
+int WithinHealth(std::int64_t hp, int maxHp) {
+  return static_cast<int>(std::clamp<std::int64_t>(hp, 0, std::max(maxHp, 0)));
+}
 }  // namespace
 
 void HealthSystem::SubstractHealth(int damage) {
   if (!invulnerable) {
-    CurrentHp = zx::Clamp(CurrentHp - damage, 0, MaxHp);
+    // A negative blow heals nothing.
+    CurrentHp = WithinHealth(std::int64_t{CurrentHp} - std::max(damage, 0), MaxHp);
     // Sent on every hit that leaves 0, even when already at 0: units ignore it once dead.
     if (CurrentHp == 0) zx::SendMessage(gameObject(), "Death");
   }
@@ -22,7 +31,7 @@ void HealthSystem::SubstractHealth(int damage) {
 }
 
 void HealthSystem::AddHealth(int amount) {
-  CurrentHp = zx::Clamp(CurrentHp + amount, 0, MaxHp);
+  CurrentHp = WithinHealth(std::int64_t{CurrentHp} + amount, MaxHp);
   RaiseHealthChange();
 }
 

@@ -29,8 +29,6 @@
 namespace {
 constexpr float kJumpKickDelay = 0.1f;
 constexpr float kKnockDownSettle = 0.5f;  // horizontal slide after landing from a knock-down
-constexpr float kPushSeconds = 0.25f;
-constexpr float kVoiceHeight = 1;
 constexpr int kLiftOffSteps = 10;
 
 float Now() { return zx::Time::time(); }
@@ -49,7 +47,7 @@ PlayerCombat::PlayerCombat()
 void PlayerCombat::Awake() {
   if (!animator) animator = gameObject().GetComponent<zx::Animator>();
   if (!playerState) playerState = gameObject().GetComponent<UnitState>();
-  if (!rb) rb = gameObject().GetComponent<zx::Rigidbody>();
+  body_.FindParts();
 }
 
 void PlayerCombat::OnEnable() {
@@ -74,7 +72,7 @@ void PlayerCombat::Start() {
   const std::string& name = gameObject().name();
   if (!animator) zx::Log::Write("No player animator found inside " + name);
   if (!playerState) zx::Log::Write("No playerState component found on " + name);
-  if (!rb) zx::Log::Write("No rigidbody component found on " + name);
+  if (!body_.rigidbody()) zx::Log::Write("No rigidbody component found on " + name);
 }
 
 void PlayerCombat::Update() {
@@ -82,11 +80,7 @@ void PlayerCombat::Update() {
   UpdateDefence();
 }
 
-void PlayerCombat::FixedUpdate() {
-  if (!updateVelocity) return;
-  if (zx::Rigidbody* body = rb.get()) body->velocity = fixedVelocity;
-  updateVelocity = false;
-}
+void PlayerCombat::FixedUpdate() { body_.ApplyVelocity(); }
 
 // ---- Helpers -------------------------------------------------------------------
 
@@ -105,18 +99,7 @@ bool PlayerCombat::StateIn(const std::vector<UNITSTATE>& list) const {
 
 PlayerMovement* PlayerCombat::Movement() const { return gameObject().GetComponent<PlayerMovement>(); }
 HealthSystem* PlayerCombat::Health() const { return gameObject().GetComponent<HealthSystem>(); }
-zx::Vec3 PlayerCombat::Position() const { return transform().position(); }
-
-void PlayerCombat::SetVelocity(zx::Vec3 velocity) {
-  fixedVelocity = velocity;
-  updateVelocity = true;
-}
-
-// Stops moving over the ground; a fall goes on.
-void PlayerCombat::Stop() {
-  const zx::Rigidbody* body = rb.get();
-  SetVelocity({0, body ? body->velocity.y : 0, 0});
-}
+zx::Vec3 PlayerCombat::Position() const { return body_.Position(); }
 
 void PlayerCombat::FaceDirection(DIRECTION dir) {
   if (PlayerMovement* movement = Movement()) movement->SetDirection(dir);
@@ -135,7 +118,7 @@ void PlayerCombat::UpdateDefence() {
     defendDirection = currentDirection;
     FaceDirection(currentDirection);
     // A blocked hit's push-back is left to play out.
-    if (!pushing_) Stop();
+    if (!body_.pushing()) body_.Stop();
     SetState(UNITSTATE::DEFEND);
   } else if (State() == UNITSTATE::DEFEND) {
     SetState(UNITSTATE::IDLE);
@@ -162,7 +145,7 @@ bool PlayerCombat::TryPickup(INPUTACTION action) {
   if (action != INPUTACTION::PUNCH || !itemInRange || !isGrounded || currentWeapon) return false;
   if (zx::Animator* anim = animator.get()) anim->SetTrigger("Pickup");
   SetState(UNITSTATE::PICKUPITEM);
-  Stop();
+  body_.Stop();
   Invoke("Ready", kPickupReadyDelay);
   Invoke("pickupItem", kPickupDelay);
   return true;
@@ -177,7 +160,7 @@ bool PlayerCombat::TryWeaponAttack(INPUTACTION action) {
   Weapon& weapon = *currentWeapon;
   SetState(UNITSTATE::USEWEAPON);
   FaceDirection(currentDirection);
-  Stop();
+  body_.Stop();
   lastAttackInput = INPUTACTION::WEAPONATTACK;
   lastAttack = weapon.damageObject;
   lastAttack.inflictor = &gameObject();
@@ -251,7 +234,7 @@ void PlayerCombat::doAttack(const DamageObject& d, UNITSTATE state, INPUTACTION 
   lastAttackInput = input;
   lastAttackDirection = currentDirection;
   FaceDirection(currentDirection);
-  Stop();
+  body_.Stop();
   if (state != UNITSTATE::JUMPKICK) Invoke("Ready", d.duration);
 }
 
@@ -343,7 +326,7 @@ void PlayerCombat::Hit(DamageObject d) {
   }
   if (zx::Animator* anim = animator.get()) anim->SetBool("Defend", false);
   CountHit();
-  zx::Effects::ShowEffect("HitEffect", Position() + zx::Vec3::Up() * kVoiceHeight);
+  zx::Effects::ShowEffect("HitEffect", body_.EffectPoint());
   // Whatever was queued belonged to the interrupted attack.
   continuePunchCombo = continueKickCombo = false;
   HealthSystem* health = Health();
@@ -366,8 +349,8 @@ bool PlayerCombat::Blocks(const DamageObject& d) const {
 void PlayerCombat::BlockHit(const DamageObject& d) {
   const zx::GameObject* inflictor = d.inflictor.get();
   const bool facing = inflictor && Facing::IsFacing(currentDirection, gameObject(), *inflictor);
-  zx::Effects::ShowEffect("DefendEffect", Position() + zx::Vec3::Up() * kVoiceHeight);
-  zx::Sound::PlayClipAtPoint(defenceHitSFX, Position() + zx::Vec3::Up() * kVoiceHeight);
+  zx::Effects::ShowEffect("DefendEffect", body_.EffectPoint());
+  zx::Sound::PlayClipAtPoint(defenceHitSFX, body_.EffectPoint());
   const float force = facing ? -hitKnockBackForce : hitKnockBackForce;
   Push(force * static_cast<float>(DirectionSign(currentDirection)));
 }
@@ -383,7 +366,7 @@ void PlayerCombat::CountHit() {
 void PlayerCombat::Stagger(const DamageObject& d) {
   if (PlayerMovement* movement = Movement()) movement->CancelJump();
   if (zx::Animator* anim = animator.get()) anim->SetTrigger("Hit" + std::to_string(zx::Random::Range(1, 3)));
-  Stop();
+  body_.Stop();
   SetState(UNITSTATE::HIT);
   const zx::GameObject* inflictor = d.inflictor.get();
   const bool facing = inflictor && Facing::IsFacing(currentDirection, gameObject(), *inflictor);
@@ -396,30 +379,16 @@ void PlayerCombat::Stagger(const DamageObject& d) {
 void PlayerCombat::StartKnockDown(const DamageObject& d) {
   hitKnockDownCount = 0;
   StopAllCoroutines();
-  pushing_ = false;
+  body_.PushStopped();
   if (PlayerMovement* movement = Movement()) movement->CancelJump();
   StartCoroutine(KnockDownRoutine(d.inflictor));
-  const zx::Vec3 voice = Position() + zx::Vec3::Up() * kVoiceHeight;
+  const zx::Vec3 voice = body_.EffectPoint();
   zx::Sound::PlayClipAtPoint(d.hitSFX, voice);
   zx::Sound::PlayClipAtPoint(knockdownVoiceSFX, voice);
 }
 
-void PlayerCombat::Push(float velocityX) { StartCoroutine(PushRoutine(velocityX)); }
-
-// A push fades out by itself: bodies slide on without friction.
-zx::Routine PlayerCombat::PushRoutine(float velocityX) {
-  const int serial = ++pushSerial_;
-  pushing_ = true;
-  const float start = Now();
-  while (serial == pushSerial_ && Now() - start < kPushSeconds) {
-    const float left = 1 - (Now() - start) / kPushSeconds;
-    if (zx::Rigidbody* body = rb.get()) body->velocity = {velocityX * left, body->velocity.y, 0};
-    co_await zx::NextPhysicsStep{};
-  }
-  if (serial != pushSerial_) co_return;
-  pushing_ = false;
-  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
-}
+// The movement component stops the push at walls.
+void PlayerCombat::Push(float velocityX) { StartCoroutine(body_.Push(velocityX)); }
 
 zx::Routine PlayerCombat::KnockDownRoutine(zx::ObjectRef inflictorRef) {
   SetState(UNITSTATE::KNOCKDOWN);
@@ -429,33 +398,30 @@ zx::Routine PlayerCombat::KnockDownRoutine(zx::ObjectRef inflictorRef) {
 
   if (const zx::GameObject* inflictor = inflictorRef.get()) currentDirection = Facing::Towards(gameObject(), *inflictor);
   FaceDirection(currentDirection);
-  const float away = KnockbackForce * static_cast<float>(-DirectionSign(currentDirection));
   if ((anim = animator.get())) anim->SetTrigger("KnockDown_Up");
   updateVelocity = false;
-  // Lifted off over a few steps (the ground check lags the move by one); a
-  // unit too heavy to leave the ground goes on lying down where it is.
-  for (int step = 0; step < kLiftOffSteps && isGrounded; ++step) {
-    if (zx::Rigidbody* body = rb.get()) body->velocity = {away, KnockdownUpForce, 0};
-    co_await zx::NextPhysicsStep{};
-    isGrounded = animator ? animator->GetBool("isGrounded") : false;
-  }
-  while (rb && rb->velocity.y > 0) co_await zx::NextPhysicsStep{};
-  if ((anim = animator.get())) anim->SetTrigger("KnockDown_Down");
-  do {
-    co_await zx::NextPhysicsStep{};
-  } while (animator && !animator->GetBool("isGrounded"));
+  UnitBody::Flight flight;
+  flight.away = UnitBody::Away(currentDirection, KnockbackForce);
+  flight.up = KnockdownUpForce;
+  // A unit too heavy to leave the ground goes on lying down where it is.
+  flight.liftSteps = kLiftOffSteps;
+  // Movement sets "isGrounded" each physics step, and stops the flight at walls.
+  flight.onGround = [this] {
+    const zx::Animator* a = animator.get();
+    const zx::Rigidbody* body = body_.rigidbody();
+    isGrounded = a ? a->GetBool("isGrounded") : (body && body->IsOnGround());
+    return isGrounded;
+  };
+  co_await body_.KnockDownFlight(std::move(flight), animator);
 
-  if ((anim = animator.get())) anim->SetTrigger("KnockDown_End");
-  CameraEffects::Shake(CameraEffects::kLandingShake);
-  zx::Effects::ShowEffect("LandDust", Position());
-  zx::Sound::PlayClipAtPoint("Drop", Position());
-  const float slide = rb ? rb->velocity.x : 0;
+  const zx::Rigidbody* landedBody = body_.rigidbody();
+  const float slide = landedBody ? landedBody->velocity.x : 0;
   const float landed = Now();
   while (Now() - landed < kKnockDownSettle) {
-    if (zx::Rigidbody* body = rb.get()) body->velocity.x = slide * (1 - (Now() - landed) / kKnockDownSettle);
+    if (zx::Rigidbody* body = body_.rigidbody()) body->velocity.x = slide * (1 - (Now() - landed) / kKnockDownSettle);
     co_await zx::NextPhysicsStep{};
   }
-  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+  body_.HaltNow();
   co_await zx::WaitForSeconds{KnockdownTimeout};
   if ((anim = animator.get())) anim->SetTrigger("StandUp");
   SetState(UNITSTATE::STANDUP);
@@ -470,8 +436,8 @@ void PlayerCombat::Death() {
   isDead = true;
   StopAllCoroutines();
   CancelInvoke();
-  pushing_ = false;
-  Stop();
+  body_.PushStopped();
+  body_.Stop();
   SetState(UNITSTATE::DEATH);
   zx::Sound::PlayClipAtPoint(DeathVoiceSFX, Position());
   if (zx::Animator* anim = animator.get()) anim->SetBool("Death", true);

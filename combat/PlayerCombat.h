@@ -9,6 +9,7 @@
 #include "combat/INPUTACTION.h"
 #include "combat/ScopedSubscription.h"
 #include "combat/UNITSTATE.h"
+#include "combat/UnitBody.h"
 #include "combat/Weapon.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
@@ -16,7 +17,6 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/physics/Layers.h"
-#include "platform/physics/Rigidbody.h"
 
 class HealthSystem;
 class InputManager;
@@ -63,7 +63,6 @@ public:
   // Kept by the component.
   zx::Ref<zx::Animator> animator;
   zx::Ref<UnitState> playerState;
-  zx::Ref<zx::Rigidbody> rb;
   zx::Ref<InputManager> inputManager;
   int attackNum = -1;
   DamageObject lastAttack;
@@ -140,8 +139,6 @@ private:
   void UpdateDefence();
   DIRECTION FacingFromRotation() const;
   void FaceDirection(DIRECTION dir);
-  void SetVelocity(zx::Vec3 velocity);
-  void Stop();
   void Push(float velocityX);
 
   bool Blocks(const DamageObject& d) const;
@@ -153,7 +150,6 @@ private:
 
   zx::Routine JumpKickRoutine();
   zx::Routine KnockDownRoutine(zx::ObjectRef inflictor);
-  zx::Routine PushRoutine(float velocityX);
   zx::Routine RestartRoutine();
 
   ScopedSubscription<INPUTACTION> combatSubscription_;
@@ -161,6 +157,5 @@ private:
   bool hasLastAttack_ = false;
   bool comboTimed_ = false;  // lastAttackTime holds an attack's time (cleared by a missed hit)
   bool hasBeenHit_ = false;  // LastHitTime holds a hit's time
-  bool pushing_ = false;
-  int pushSerial_ = 0;
+  UnitBody body_{*this, fixedVelocity, updateVelocity};
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/Facing.h"
 #include "combat/InputManager.h"
 #include "combat/UnitState.h"
 #include "platform/audio/Sound.h"
@@ -20,7 +19,6 @@
 
 namespace {
 constexpr float kGroundProbeLift = 0.1f;  // the ground probe reaches this far below the feet
-constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kStillDirection = 0.01f;
 
 float MoveTowards(float current, float target, float maxStep) {
@@ -34,8 +32,7 @@ PlayerMovement::PlayerMovement()
 
 void PlayerMovement::Awake() {
   if (!animator) animator = gameObject().GetComponent<zx::Animator>();
-  if (!rb) rb = gameObject().GetComponent<zx::Rigidbody>();
-  if (!capsule) capsule = gameObject().GetComponent<zx::CapsuleCollider>();
+  body_.FindParts();
   if (!playerState) playerState = gameObject().GetComponent<UnitState>();
   if (CollisionLayer == 0) CollisionLayer = zx::Layers::Mask("Environment");
 }
@@ -71,7 +68,7 @@ float PlayerMovement::Gravity() const { return zx::Physics::Gravity().y * zx::Ti
 
 void PlayerMovement::FixedUpdate() {
   isGrounded = CheckGrounded();
-  zx::Rigidbody* body = rb.get();
+  zx::Rigidbody* body = body_.rigidbody();
   if (zx::Animator* anim = animator.get()) {
     anim->SetBool("isGrounded", isGrounded);
     const bool falling = !isGrounded && body && body->velocity.y < 0.1f && State() != UNITSTATE::KNOCKDOWN;
@@ -79,10 +76,7 @@ void PlayerMovement::FixedUpdate() {
     anim->SetInteger("Direction", DirectionSign(currentDirection));
   }
   playerInCameraView = InCameraView();
-  if (updateVelocity && body && InMovementState()) {
-    body->velocity = fixedVelocity;
-    updateVelocity = false;
-  }
+  if (InMovementState()) body_.ApplyVelocity();
   if (body) StopAtWalls(*body);
 }
 
@@ -95,7 +89,7 @@ void PlayerMovement::StopAtWalls(zx::Rigidbody& body) const {
 }
 
 bool PlayerMovement::CheckGrounded() const {
-  const zx::CapsuleCollider* c = capsule.get();
+  const zx::CapsuleCollider* c = body_.capsule();
   if (!c) return false;
   const zx::CollisionShape shape = c->WorldShape();
   const zx::Vec3 origin = transform().position();
@@ -105,11 +99,7 @@ bool PlayerMovement::CheckGrounded() const {
 }
 
 bool PlayerMovement::WallAhead(zx::Vec3 worldDirection) const {
-  const zx::CapsuleCollider* c = capsule.get();
-  const float radius = c ? c->WorldShape().radius : 0.5f;
-  const zx::Vec3 probe = transform().position() + worldDirection.Normalized() * lookAheadDistance +
-                         zx::Vec3::Up() * (radius + kGroundProbeLift);
-  return zx::Physics::CheckSphere(probe, radius, CollisionLayer, zx::QueryTriggers::Ignore);
+  return body_.WallAhead(worldDirection, lookAheadDistance, CollisionLayer);
 }
 
 // The side view shows a band of world x; the hero is in view while a box of
@@ -119,8 +109,7 @@ bool PlayerMovement::InCameraView() {
   const zx::WorldView* view = CameraView();
   if (!view) return true;
   const zx::WorldProjection projection(view, zx::Screen::width(), zx::Screen::height());
-  const zx::CapsuleCollider* c = capsule.get();
-  const float radius = c ? c->WorldShape().radius : 0.5f;
+  const float radius = body_.Radius();
   const float aheadX = transform().position().x + DirectionSign(currentDirection) * frustrumDistance;
   // World x grows to the left of the screen.
   const float leftEdge = projection.ScreenX(aheadX + radius);
@@ -148,8 +137,7 @@ void PlayerMovement::InputEvent(zx::Vec3 dir) {
 }
 
 void PlayerMovement::MoveOnGround(zx::Vec3 dir) {
-  const zx::Rigidbody* body = rb.get();
-  const float vy = (body ? body->velocity.y : 0) + Gravity();
+  const float vy = body_.VerticalSpeed() + Gravity();
   if (std::fabs(dir.x) > kStillDirection) currentDirection = dir.x > 0 ? DIRECTION::Right : DIRECTION::Left;
   const zx::Vec3 along{-dir.x * walkSpeed, 0, -dir.y * ZSpeed};
   const bool moving = along.Length() > kStillDirection;
@@ -172,7 +160,7 @@ void PlayerMovement::MoveOnGround(zx::Vec3 dir) {
 void PlayerMovement::MoveInAir(zx::Vec3 dir) {
   if (std::fabs(dir.x) > kStillDirection) currentDirection = dir.x > 0 ? DIRECTION::Right : DIRECTION::Left;
   LookToDir(currentDirection);
-  const zx::Rigidbody* body = rb.get();
+  const zx::Rigidbody* body = body_.rigidbody();
   if (!AllowAirControl || !body) return;
   const float step = AirAcceleration * AirMaxSpeed * zx::Time::deltaTime();
   zx::Vec3 v = body->velocity;
@@ -182,23 +170,16 @@ void PlayerMovement::MoveInAir(zx::Vec3 dir) {
 }
 
 void PlayerMovement::LookToDir(DIRECTION dir) {
-  const float maxStep = (isGrounded ? rotationSpeed : jumpRotationSpeed) * kDegreesPerRadian * zx::Time::deltaTime();
-  const float yaw = Facing::YawOfRotation(transform().rotation());
-  // Yaw between 0 and 180 turns through the side facing the screen.
-  const float current = yaw > 270 ? yaw - 360 : std::min(yaw, 180.0f);
-  transform().SetRotation(zx::Quat::Euler(0, MoveTowards(current, Facing::YawOf(dir), maxStep), 0));
+  body_.TurnTowards(dir, isGrounded ? rotationSpeed : jumpRotationSpeed, zx::Time::deltaTime());
 }
 
 void PlayerMovement::SetDirection(DIRECTION dir) {
   if (dir != DIRECTION::Left && dir != DIRECTION::Right) return;
   currentDirection = dir;
-  transform().SetRotation(zx::Quat::Euler(0, Facing::YawOf(dir), 0));
+  body_.Face(dir);
 }
 
-void PlayerMovement::SetVelocity(zx::Vec3 velocity) {
-  fixedVelocity = velocity;
-  updateVelocity = true;
-}
+void PlayerMovement::SetVelocity(zx::Vec3 velocity) { body_.SetVelocity(velocity); }
 
 // ---- Jump ----------------------------------------------------------------------
 
@@ -222,7 +203,7 @@ zx::Routine PlayerMovement::JumpRoutine() {
 
   co_await zx::NextPhysicsStep{};
   while (isGrounded) {
-    if (zx::Rigidbody* body = rb.get()) body->velocity.y = JumpForce;
+    if (zx::Rigidbody* body = body_.rigidbody()) body->velocity.y = JumpForce;
     co_await zx::NextPhysicsStep{};
   }
   while (!isGrounded) co_await zx::NextPhysicsStep{};
@@ -234,7 +215,7 @@ zx::Routine PlayerMovement::JumpRoutine() {
 
 void PlayerMovement::Land() {
   SetState(UNITSTATE::LAND);
-  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+  if (zx::Rigidbody* body = body_.rigidbody()) body->velocity = {0, body->velocity.y, 0};
   updateVelocity = false;
   if (zx::Animator* anim = animator.get()) {
     anim->SetFloat("MovementSpeed", 0);
@@ -258,7 +239,7 @@ void PlayerMovement::CancelJump() {
 void PlayerMovement::Death() {
   isDead = true;
   CancelJump();
-  if (zx::Rigidbody* body = rb.get()) body->velocity = {0, body->velocity.y, 0};
+  if (zx::Rigidbody* body = body_.rigidbody()) body->velocity = {0, body->velocity.y, 0};
   updateVelocity = false;
 }
 

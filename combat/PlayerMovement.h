@@ -6,14 +6,13 @@
 #include "combat/INPUTACTION.h"
 #include "combat/ScopedSubscription.h"
 #include "combat/UNITSTATE.h"
+#include "combat/UnitBody.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Layers.h"
-#include "platform/physics/Rigidbody.h"
 
 class UnitState;
 namespace zx {
@@ -53,8 +52,6 @@ public:
   std::vector<UNITSTATE> MovementStates;
 
   zx::Ref<zx::Animator> animator;
-  zx::Ref<zx::Rigidbody> rb;
-  zx::Ref<zx::CapsuleCollider> capsule;
   zx::Ref<UnitState> playerState;
 
   PlayerMovement();
@@ -95,4 +92,5 @@ private:
   zx::Ref<const zx::WorldView> cameraView_;
   ScopedSubscription<zx::Vec3> inputSubscription_;
   ScopedSubscription<INPUTACTION> actionSubscription_;
+  UnitBody body_{*this, fixedVelocity, updateVelocity};
 };

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ids.h"
+#include "platform/core/ObjectLayer.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
@@ -27,7 +28,7 @@ public:
   // Names from the root down, joined by '/'.
   std::string Path() const;
   std::string tag = "Untagged";
-  int layer = 0;
+  ObjectLayer layer = 0;
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

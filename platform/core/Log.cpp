@@ -7,7 +7,8 @@
 namespace zx {
 namespace {
 struct LogState {
-  std::vector<Log::Entry> entries;
+  std::deque<Log::Entry> entries;
+  std::size_t total = 0;
   bool echo = false;
   std::function<double()> clock;
 };
@@ -21,12 +22,18 @@ void Log::Write(const std::string& text) {
   LogState& s = State();
   const double t = s.clock ? s.clock() : 0.0;
   s.entries.push_back({t, text});
+  if (s.entries.size() > kKept) s.entries.pop_front();
+  ++s.total;
   Records::Add("log", text);
   if (s.echo) std::fprintf(stderr, "[%9.3f] %s\n", t, text.c_str());
 }
 
-const std::vector<Log::Entry>& Log::Entries() { return State().entries; }
-void Log::Clear() { State().entries.clear(); }
+const std::deque<Log::Entry>& Log::Entries() { return State().entries; }
+std::size_t Log::Total() { return State().total; }
+void Log::Clear() {
+  State().entries.clear();
+  State().total = 0;
+}
 void Log::SetEcho(bool echo) { State().echo = echo; }
 void Log::SetClock(std::function<double()> clock) { State().clock = std::move(clock); }
 

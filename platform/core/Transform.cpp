@@ -20,9 +20,16 @@ Vec3 Transform::lossyScale() const {
   return p ? p->lossyScale().Scale(localScale) : localScale;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-  return position() + rotation().Rotate(lossyScale().Scale(local));
+Transform::Pose Transform::WorldPose() const {
+  const Transform* p = parent();
+  if (!p) return {localPosition, localRotation, localScale};
+  const Pose up = p->WorldPose();
+  return {up.TransformPoint(localPosition), up.rotation * localRotation, up.scale.Scale(localScale)};
 }
+
+// The same arithmetic, in the same order, as position(), rotation() and
+// lossyScale() taken one by one, so results are bit for bit the same.
+Vec3 Transform::TransformPoint(Vec3 local) const { return WorldPose().TransformPoint(local); }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const Vec3 s = lossyScale();

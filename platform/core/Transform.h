@@ -12,6 +12,16 @@ public:
   Quat localRotation{};
   Vec3 localScale = Vec3::One();
 
+  // Position, rotation and scale in world space, found in one walk up the
+  // parents (the separate getters each walk them again).
+  struct Pose {
+    Vec3 position{};
+    Quat rotation{};
+    Vec3 scale = Vec3::One();
+    Vec3 TransformPoint(Vec3 local) const { return position + rotation.Rotate(scale.Scale(local)); }
+  };
+  Pose WorldPose() const;
+
   Vec3 position() const;
   void SetPosition(Vec3 world);
   Quat rotation() const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <ostream>
+#include <string>
 
 #include "platform/core/FrameSystem.h"
 
@@ -20,6 +21,7 @@ public:
   void Flush();
 
 private:
+  void PrintScenes();
   void PrintLogs();
   void PrintLine(double time, const std::string& text);
 

@@ -6,8 +6,8 @@
 namespace zx {
 
 CollisionShape BoxCollider::WorldShape() const {
-  const Transform& t = transform();
-  return CollisionShape::Box(t.TransformPoint(center), size.Scale(t.lossyScale()) * 0.5f);
+  const Transform::Pose pose = transform().WorldPose();
+  return CollisionShape::Box(pose.TransformPoint(center), size.Scale(pose.scale) * 0.5f);
 }
 
 ZX_REGISTER(BoxCollider) {

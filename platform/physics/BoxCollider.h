@@ -10,6 +10,9 @@ public:
   Vec3 size = Vec3::One();
 
   CollisionShape WorldShape() const override;
+
+protected:
+  Dimensions OwnDimensions() const override { return {size, 0}; }
 };
 
 }  // namespace zx

@@ -13,6 +13,9 @@ public:
   int direction = 1;
 
   CollisionShape WorldShape() const override;
+
+protected:
+  Dimensions OwnDimensions() const override { return {{radius, height, 0}, direction}; }
 };
 
 }  // namespace zx

@@ -1,13 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/physics/CollisionShape.h"
+#include "platform/physics/ShapeBounds.h"
 
 namespace zx {
 
 class Rigidbody;
+class Transform;
 
 // A volume of an object that the physics queries and trigger volumes see
 // while it is enabled on an active object. Its layer is the object's layer.
@@ -28,6 +31,16 @@ public:
   int layer() const;
   // The volume in world space at the object's current transform.
   virtual CollisionShape WorldShape() const = 0;
+  // The same with its bounds, kept from the last call while nothing it is
+  // made from changed: the collider's own fields, and the local position,
+  // rotation, scale and parent of every transform from its object up. The
+  // check compares those bit for bit, so the result is always the one
+  // WorldShape() would give, at a fraction of its cost for deep objects.
+  struct PlacedShape {
+    CollisionShape shape;
+    ShapeBounds bounds;
+  };
+  const PlacedShape& CurrentShape() const;
   // The enabled rigidbody on this object or its nearest ancestor that has one.
   Rigidbody* attachedRigidbody() const;
   // Creation order of colliders: queries and trigger contacts are reported in it.
@@ -37,8 +50,29 @@ public:
   void OnDisable() final;
   void OnDestroy() final;
 
+protected:
+  // The collider's own fields that WorldShape() reads besides `center`.
+  struct Dimensions {
+    Vec3 extent{};  // size, or (radius, height, 0)
+    int direction = 0;
+  };
+  virtual Dimensions OwnDimensions() const = 0;
+
 private:
+  struct Link {
+    const Transform* transform;
+    Vec3 localPosition, localScale;
+    Quat localRotation;
+  };
+  bool CacheHolds() const;
+  void Remember() const;
+
   std::uint64_t serial_;
+  mutable bool cached_ = false;
+  mutable PlacedShape placed_;
+  mutable Vec3 cachedCenter_{};
+  mutable Dimensions cachedDimensions_{};
+  mutable std::vector<Link> chain_;  // from the collider's transform up to the root
 };
 
 }  // namespace zx

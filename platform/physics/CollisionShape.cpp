@@ -26,19 +26,49 @@ float PointBoxDistanceSq(Vec3 p, Vec3 c, Vec3 h) {
   return Vec3::Dot(d, d);
 }
 
-// The distance from a box along a segment is convex in the segment
-// parameter, so a ternary search converges to its minimum.
+// The squared distance from a box along a segment, f(t) for the point
+// a + t (b - a), is convex and piecewise quadratic in t: its pieces change
+// where the segment crosses one of the box's face planes. So the minimum is
+// at an end of a piece or at the vertex of a piece's parabola, and trying
+// those few places finds it exactly.
 float SegmentBoxDistanceSq(Vec3 a, Vec3 b, Vec3 c, Vec3 h) {
-  float lo = 0, hi = 1;
-  for (int i = 0; i < 80; ++i) {
-    const float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-    if (PointBoxDistanceSq(Vec3::Lerp(a, b, m1), c, h) <= PointBoxDistanceSq(Vec3::Lerp(a, b, m2), c, h))
-      hi = m2;
-    else
-      lo = m1;
+  const Vec3 d = b - a;
+  float breaks[8];
+  int count = 0;
+  breaks[count++] = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float dc = Component(d, axis);
+    if (std::fabs(dc) < kTiny) continue;
+    for (float face : {Component(c, axis) - Component(h, axis), Component(c, axis) + Component(h, axis)}) {
+      const float t = (face - Component(a, axis)) / dc;
+      if (t > 0 && t < 1) breaks[count++] = t;
+    }
   }
-  const float best = PointBoxDistanceSq(Vec3::Lerp(a, b, (lo + hi) / 2), c, h);
-  return std::min({best, PointBoxDistanceSq(a, c, h), PointBoxDistanceSq(b, c, h)});
+  breaks[count++] = 1;
+  for (int i = 1; i < count; ++i)  // at most eight: an insertion sort
+    for (int j = i; j > 0 && breaks[j - 1] > breaks[j]; --j) std::swap(breaks[j - 1], breaks[j]);
+  float best = PointBoxDistanceSq(a, c, h);
+  for (int i = 0; i + 1 < count; ++i) {
+    const float t0 = breaks[i], t1 = breaks[i + 1];
+    best = std::min(best, PointBoxDistanceSq(Vec3::Lerp(a, b, t1), c, h));
+    if (t1 - t0 <= 0) continue;
+    // On this piece each axis is below, inside or above the box throughout:
+    // f(t) = sum over the outside axes of (a + t d - face)^2 = qa t^2 + qb t + const.
+    const Vec3 mid = Vec3::Lerp(a, b, (t0 + t1) / 2);
+    float qa = 0, qb = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float lo = Component(c, axis) - Component(h, axis), hi = Component(c, axis) + Component(h, axis);
+      const float m = Component(mid, axis);
+      if (m >= lo && m <= hi) continue;
+      const float offset = Component(a, axis) - (m < lo ? lo : hi), dc = Component(d, axis);
+      qa += dc * dc;
+      qb += 2 * dc * offset;
+    }
+    if (qa < kTiny) continue;
+    const float vertex = -qb / (2 * qa);
+    if (vertex > t0 && vertex < t1) best = std::min(best, PointBoxDistanceSq(Vec3::Lerp(a, b, vertex), c, h));
+  }
+  return best;
 }
 
 // Closest points of two segments (after Ericson, Real-Time Collision Detection 5.1.9).

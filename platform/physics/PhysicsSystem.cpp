@@ -1,16 +1,21 @@
 #include "platform/physics/PhysicsSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectLayer.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeBounds.h"
 
 namespace zx {
 namespace {
@@ -31,18 +36,12 @@ void EraseById(std::vector<T>& list, ComponentId id) {
   std::erase_if(list, [&](const T& e) { return e.id == id; });
 }
 
-// Axis-aligned bounds of a shape, for a cheap first test before the exact one.
-struct Bounds {
-  Vec3 min, max;
-};
+// The list a layer number is kept in, or none for a number that no mask holds.
+int ListOf(int layer) { return Layers::Bit(layer) != 0 ? layer : -1; }
 
-Bounds BoundsOf(const CollisionShape& s) {
-  if (s.kind == CollisionShape::Kind::Box) return {s.center - s.halfExtents, s.center + s.halfExtents};
-  const Vec3 r{s.radius, s.radius, s.radius};
-  const Vec3 lo{std::min(s.a.x, s.b.x), std::min(s.a.y, s.b.y), std::min(s.a.z, s.b.z)};
-  const Vec3 hi{std::max(s.a.x, s.b.x), std::max(s.a.y, s.b.y), std::max(s.a.z, s.b.z)};
-  return {lo - r, hi + r};
-}
+using Bounds = ShapeBounds;
+
+Bounds BoundsOf(const CollisionShape& s) { return ShapeBounds::Of(s); }
 
 // True when the bounds are further apart than the contact slop allows, so
 // the shapes cannot touch: the exact test would say no as well (the bounds
@@ -51,6 +50,39 @@ bool Apart(const Bounds& p, const Bounds& q) {
   constexpr float margin = 2 * CollisionShape::kContactSlop;
   return p.min.x > q.max.x + margin || q.min.x > p.max.x + margin || p.min.y > q.max.y + margin ||
          q.min.y > p.max.y + margin || p.min.z > q.max.z + margin || q.min.z > p.max.z + margin;
+}
+
+// False only when a ray from `o` along the unit vector `d` cannot come within
+// the bounds before `maxDistance`. The bounds are widened well beyond the
+// rounding of the exact tests, so a hit that they would find is never lost.
+bool RayMayReach(const Bounds& b, Vec3 o, Vec3 d, float maxDistance) {
+  const Vec3 c = (b.min + b.max) * 0.5f;
+  const float reach = std::max({std::fabs(o.x - c.x), std::fabs(o.y - c.y), std::fabs(o.z - c.z)});
+  const float margin = 1e-3f * (1 + reach);
+  float enter = -std::numeric_limits<float>::infinity(), exit = std::numeric_limits<float>::infinity();
+  const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z};
+  const float los[3] = {b.min.x, b.min.y, b.min.z}, his[3] = {b.max.x, b.max.y, b.max.z};
+  for (int axis = 0; axis < 3; ++axis) {
+    const float lo = los[axis] - margin, hi = his[axis] + margin;
+    if (std::fabs(ds[axis]) < 1e-12f) {
+      if (os[axis] < lo || os[axis] > hi) return false;
+      continue;
+    }
+    float t0 = (lo - os[axis]) / ds[axis], t1 = (hi - os[axis]) / ds[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    exit = std::min(exit, t1);
+  }
+  return enter <= exit && exit >= 0 && enter <= maxDistance + margin;
+}
+
+// The exact ray test, after the bounds for capsules (a box's own test is as
+// cheap as its bounds').
+std::optional<CollisionShape::RayHit> RayAgainst(const CollisionShape& shape, const Bounds& bounds, Vec3 origin,
+                                                 Vec3 dir, float maxDistance) {
+  if (shape.kind == CollisionShape::Kind::Capsule && !RayMayReach(bounds, origin, dir, maxDistance))
+    return std::nullopt;
+  return shape.Raycast(origin, dir, maxDistance);
 }
 
 bool Usable(const Collider* c) {
@@ -72,7 +104,56 @@ void Tell(GameObject& object, Collider& other, bool entered) {
 }
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() : groundMask(Layers::GroundLayers()) {}
+// Moving a body changes only its own object's transform, and no collider's
+// layer, switch or life, so the lists below hold for the whole step; only the
+// shapes of colliders that a moving body carries must be read again per ray.
+struct PhysicsSystem::MoveContext {
+  struct Piece {
+    Collider* collider;
+    bool carried;  // on a body's object or below one: shape read per ray
+    CollisionShape shape{};
+    Bounds bounds{};
+  };
+  bool scan = false;  // shapes worked out afresh and feet found as a scan does
+  std::vector<Rigidbody*> moving;             // the live bodies, by creation order
+  std::vector<const GameObject*> bodyObjects;  // their objects, sorted by address
+  std::vector<Piece> ground;  // the solid colliders of the ground mask, by creation order
+  // The usable colliders on the bodies' objects, sorted by object.
+  std::vector<std::pair<const GameObject*, const Collider*>> feet;
+
+  bool HasBody(const GameObject* o) const { return std::binary_search(bodyObjects.begin(), bodyObjects.end(), o); }
+
+  // True when a vertical line through `p` passes beside the bounds. For a box
+  // that is the exact test's own first check, on the same numbers.
+  static bool Beside(const Bounds& b, Vec3 p) {
+    return p.x < b.min.x || p.x > b.max.x || p.z < b.min.z || p.z > b.max.z;
+  }
+
+  // As RaycastAmong straight down over the ground colliders.
+  std::optional<RaycastHit> Down(Vec3 origin, float maxDistance, const GameObject* ignore) const {
+    const Vec3 down = -Vec3::Up();
+    if (maxDistance < 0) return std::nullopt;
+    std::optional<RaycastHit> best;
+    for (const Piece& p : ground) {
+      Collider* c = p.collider;
+      if (&c->gameObject() == ignore) continue;
+      std::optional<CollisionShape::RayHit> hit;
+      if (scan) {
+        hit = c->WorldShape().Raycast(origin, down, maxDistance);
+      } else if (p.carried) {
+        const Collider::PlacedShape& placed = c->CurrentShape();
+        hit = RayAgainst(placed.shape, placed.bounds, origin, down, maxDistance);
+      } else if (p.shape.kind != CollisionShape::Kind::Box || !Beside(p.bounds, origin)) {
+        hit = RayAgainst(p.shape, p.bounds, origin, down, maxDistance);
+      }
+      if (hit && (!best || hit->distance < best->distance)) best = RaycastHit{c, hit->point, hit->normal, hit->distance};
+    }
+    return best;
+  }
+};
+
+PhysicsSystem::PhysicsSystem() : groundMask(Layers::GroundLayers()), layerChanges_(ObjectLayer::Changes()) {}
+PhysicsSystem::~PhysicsSystem() = default;
 
 PhysicsSystem* PhysicsSystem::Find() {
   Engine* e = Engine::Current();
@@ -91,10 +172,48 @@ PhysicsSystem* PhysicsSystem::Get() {
   return &added;
 }
 
-void PhysicsSystem::Register(Collider& c) { InsertBySerial(colliders_, Entry{c.serial(), c.id()}); }
-void PhysicsSystem::Unregister(Collider& c) { EraseById(colliders_, c.id()); }
-void PhysicsSystem::Register(Rigidbody& b) { InsertBySerial(bodies_, Entry{b.serial(), b.id()}); }
+void PhysicsSystem::InsertEntry(std::vector<Entry>& list, const Entry& entry) {
+  auto at = std::lower_bound(list.begin(), list.end(), entry.serial,
+                             [](const Entry& e, std::uint64_t serial) { return e.serial < serial; });
+  if (at != list.end() && at->serial == entry.serial) return;
+  list.insert(at, entry);
+}
+
+void PhysicsSystem::EraseEntry(std::vector<Entry>& list, std::uint64_t serial) {
+  auto at = std::lower_bound(list.begin(), list.end(), serial,
+                             [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+  if (at != list.end() && at->serial == serial) list.erase(at);
+}
+
+void PhysicsSystem::Register(Collider& c) {
+  const Entry entry{c.serial(), c.id(), &c, ListOf(c.layer())};
+  InsertEntry(colliders_, entry);
+  if (entry.layer != kNoLayer) InsertEntry(byLayer_[entry.layer], entry);
+}
+
+void PhysicsSystem::Unregister(Collider& c) {
+  auto at = std::lower_bound(colliders_.begin(), colliders_.end(), c.serial(),
+                             [](const Entry& e, std::uint64_t serial) { return e.serial < serial; });
+  if (at == colliders_.end() || at->serial != c.serial()) return;
+  if (at->layer != kNoLayer) EraseEntry(byLayer_[at->layer], at->serial);
+  colliders_.erase(at);
+}
+
+void PhysicsSystem::Register(Rigidbody& b) { InsertBySerial(bodies_, BodyEntry{b.serial(), b.id()}); }
 void PhysicsSystem::Unregister(Rigidbody& b) { EraseById(bodies_, b.id()); }
+
+void PhysicsSystem::SyncLayers() const {
+  const std::uint64_t changes = ObjectLayer::Changes();
+  if (changes == layerChanges_) return;
+  layerChanges_ = changes;
+  for (Entry& e : colliders_) {
+    const int now = ListOf(e.collider->layer());
+    if (now == e.layer) continue;
+    if (e.layer != kNoLayer) EraseEntry(byLayer_[e.layer], e.serial);
+    e.layer = now;
+    if (now != kNoLayer) InsertEntry(byLayer_[now], e);
+  }
+}
 
 void PhysicsSystem::ForgetContacts(Collider& collider) {
   std::vector<ContactChange> ended;
@@ -116,8 +235,31 @@ std::vector<Collider*> PhysicsSystem::LiveColliders() const {
   return out;
 }
 
+std::vector<Collider*> PhysicsSystem::LiveColliders(LayerMask mask) const {
+  SyncLayers();
+  std::vector<const Entry*> found;
+  int lists = 0;
+  for (int layer = 0; layer < Layers::kCount; ++layer) {
+    if (!Layers::Contains(mask, layer) || byLayer_[layer].empty()) continue;
+    ++lists;
+    for (const Entry& e : byLayer_[layer])
+      if (Usable(e.collider)) found.push_back(&e);
+  }
+  if (lists > 1)
+    std::sort(found.begin(), found.end(), [](const Entry* a, const Entry* b) { return a->serial < b->serial; });
+  std::vector<Collider*> out;
+  out.reserve(found.size());
+  for (const Entry* e : found) out.push_back(e->collider);
+  return out;
+}
+
 std::vector<Collider*> PhysicsSystem::Overlap(const CollisionShape& query, LayerMask mask,
                                               QueryTriggers triggers) const {
+  return bruteForce ? OverlapScan(query, mask, triggers) : OverlapByLayer(query, mask, triggers);
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapScan(const CollisionShape& query, LayerMask mask,
+                                                  QueryTriggers triggers) const {
   std::vector<Collider*> out;
   const Bounds bounds = BoundsOf(query);
   for (Collider* c : LiveColliders()) {
@@ -129,9 +271,35 @@ std::vector<Collider*> PhysicsSystem::Overlap(const CollisionShape& query, Layer
   return out;
 }
 
+std::vector<Collider*> PhysicsSystem::OverlapByLayer(const CollisionShape& query, LayerMask mask,
+                                                     QueryTriggers triggers) const {
+  SyncLayers();
+  const Bounds bounds = BoundsOf(query);
+  std::vector<const Entry*> found;
+  int lists = 0;
+  for (int layer = 0; layer < Layers::kCount; ++layer) {
+    if (!Layers::Contains(mask, layer) || byLayer_[layer].empty()) continue;
+    const std::size_t before = found.size();
+    for (const Entry& e : byLayer_[layer]) {
+      const Collider* c = e.collider;
+      if (!Usable(c) || (c->isTrigger && triggers == QueryTriggers::Ignore)) continue;
+      const Collider::PlacedShape& placed = c->CurrentShape();
+      if (!Apart(placed.bounds, bounds) && placed.shape.Overlaps(query)) found.push_back(&e);
+    }
+    if (found.size() > before) ++lists;
+  }
+  if (lists > 1)
+    std::sort(found.begin(), found.end(), [](const Entry* a, const Entry* b) { return a->serial < b->serial; });
+  std::vector<Collider*> out;
+  out.reserve(found.size());
+  for (const Entry* e : found) out.push_back(e->collider);
+  return out;
+}
+
 std::optional<RaycastHit> PhysicsSystem::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                                  QueryTriggers triggers, const GameObject* ignore) const {
-  return RaycastAmong(LiveColliders(), origin, direction, maxDistance, mask, triggers, ignore);
+  if (bruteForce) return RaycastAmong(LiveColliders(), origin, direction, maxDistance, mask, triggers, ignore);
+  return RaycastByLayer(origin, direction, maxDistance, mask, triggers, ignore);
 }
 
 std::optional<RaycastHit> PhysicsSystem::RaycastAmong(const std::vector<Collider*>& candidates, Vec3 origin,
@@ -149,6 +317,31 @@ std::optional<RaycastHit> PhysicsSystem::RaycastAmong(const std::vector<Collider
   return best;
 }
 
+std::optional<RaycastHit> PhysicsSystem::RaycastByLayer(Vec3 origin, Vec3 direction, float maxDistance,
+                                                        LayerMask mask, QueryTriggers triggers,
+                                                        const GameObject* ignore) const {
+  const Vec3 dir = direction.Normalized();
+  if (dir == Vec3::Zero() || maxDistance < 0) return std::nullopt;
+  SyncLayers();
+  std::optional<RaycastHit> best;
+  std::uint64_t bestSerial = 0;
+  for (int layer = 0; layer < Layers::kCount; ++layer) {
+    if (!Layers::Contains(mask, layer)) continue;
+    for (const Entry& e : byLayer_[layer]) {
+      Collider* c = e.collider;
+      if (!Usable(c) || &c->gameObject() == ignore || (c->isTrigger && triggers == QueryTriggers::Ignore)) continue;
+      const Collider::PlacedShape& placed = c->CurrentShape();
+      const auto hit = RayAgainst(placed.shape, placed.bounds, origin, dir, maxDistance);
+      // Ties go to the older collider, as in a scan in creation order.
+      if (hit && (!best || hit->distance < best->distance || (hit->distance == best->distance && e.serial < bestSerial))) {
+        best = RaycastHit{c, hit->point, hit->normal, hit->distance};
+        bestSerial = e.serial;
+      }
+    }
+  }
+  return best;
+}
+
 void PhysicsSystem::OnPhysicsStep() {
   unloading_ = false;
   MoveBodies();
@@ -156,45 +349,82 @@ void PhysicsSystem::OnPhysicsStep() {
 }
 
 void PhysicsSystem::MoveBodies() {
+  if (bodies_.empty()) return;
   const float dt = Time::fixedDeltaTime();
-  std::vector<Collider*> ground;
-  for (Collider* c : LiveColliders())
-    if (!c->isTrigger && Layers::Contains(groundMask, c->layer())) ground.push_back(c);
-  const std::vector<Entry> bodies = bodies_;
-  for (const Entry& e : bodies) {
+  if (!move_) move_ = std::make_unique<MoveContext>();
+  MoveContext& context = *move_;
+  context.scan = bruteForce;
+  context.moving.clear();
+  context.bodyObjects.clear();
+  context.ground.clear();
+  context.feet.clear();
+  for (const BodyEntry& e : bodies_) {
     auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id));
     if (!body || !body->isActiveAndEnabled() || body->gameObject().IsDestroyed()) continue;
+    context.moving.push_back(body);
+    context.bodyObjects.push_back(&body->gameObject());
+  }
+  std::sort(context.bodyObjects.begin(), context.bodyObjects.end());
+  if (bruteForce) {
+    for (Collider* c : LiveColliders())
+      if (!c->isTrigger && Layers::Contains(groundMask, c->layer())) context.ground.push_back({c, true});
+  } else {
+    for (const Entry& e : colliders_)
+      if (context.HasBody(&e.collider->gameObject()) && Usable(e.collider))
+        context.feet.emplace_back(&e.collider->gameObject(), e.collider);
+    std::stable_sort(context.feet.begin(), context.feet.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (Collider* c : LiveColliders(groundMask)) {
+      if (c->isTrigger) continue;
+      bool carried = false;
+      for (const GameObject* o = &c->gameObject(); o && !carried; o = o->parent()) carried = context.HasBody(o);
+      MoveContext::Piece& piece = context.ground.emplace_back(MoveContext::Piece{c, carried});
+      if (carried) continue;
+      const Collider::PlacedShape& placed = c->CurrentShape();
+      piece.shape = placed.shape;
+      piece.bounds = placed.bounds;
+    }
+  }
+  for (Rigidbody* body : context.moving) {
     if (body->isKinematic) {
       body->onGround_ = false;
       continue;
     }
-    MoveBody(*body, dt, ground);
+    MoveBody(*body, dt, context);
   }
 }
 
-float PhysicsSystem::FootHeight(const Rigidbody& body) const {
+float PhysicsSystem::FootHeight(const Rigidbody& body, const MoveContext& context) const {
   std::optional<float> lowest;
-  for (const auto& c : body.gameObject().components()) {
-    const auto* collider = dynamic_cast<const Collider*>(c.get());
-    if (!Usable(collider) || collider->isTrigger) continue;
-    const float bottom = collider->WorldShape().Bottom();
+  const auto consider = [&](float bottom) {
     if (!lowest || bottom < *lowest) lowest = bottom;
+  };
+  if (context.scan) {
+    for (const auto& c : body.gameObject().components()) {
+      const auto* collider = dynamic_cast<const Collider*>(c.get());
+      if (Usable(collider) && !collider->isTrigger) consider(collider->WorldShape().Bottom());
+    }
+  } else {
+    const GameObject* object = &body.gameObject();
+    auto at = std::lower_bound(context.feet.begin(), context.feet.end(), object,
+                               [](const auto& entry, const GameObject* o) { return entry.first < o; });
+    for (; at != context.feet.end() && at->first == object; ++at)
+      if (!at->second->isTrigger) consider(at->second->CurrentShape().shape.Bottom());
   }
   return lowest ? *lowest : body.transform().position().y;
 }
 
-void PhysicsSystem::MoveBody(Rigidbody& body, float dt, const std::vector<Collider*>& ground) {
+void PhysicsSystem::MoveBody(Rigidbody& body, float dt, const MoveContext& context) {
   if (body.useGravity) body.velocity += gravity * dt;
   Transform& t = body.transform();
-  const float footBefore = FootHeight(body);
+  const float footBefore = FootHeight(body, context);
   const Vec3 move = body.velocity * dt;
   Vec3 position = t.position() + move;
   body.onGround_ = false;
   if (body.velocity.y <= 0) {
     // Looks down over the whole fall of this step, so no floor is skipped.
     const Vec3 probe{position.x, footBefore + kGroundSkin, position.z};
-    const auto floor = RaycastAmong(ground, probe, -Vec3::Up(), kGroundSkin - move.y, groundMask,
-                                    QueryTriggers::Ignore, &body.gameObject());
+    const auto floor = context.Down(probe, kGroundSkin - move.y, &body.gameObject());
     if (floor) {
       position.y += floor->point.y - (footBefore + move.y);
       body.velocity.y = 0;
@@ -205,26 +435,68 @@ void PhysicsSystem::MoveBody(Rigidbody& body, float dt, const std::vector<Collid
 }
 
 std::vector<PhysicsSystem::Contact> PhysicsSystem::CurrentContacts() const {
-  const std::vector<Collider*> live = LiveColliders();
+  std::vector<Collider*> live;
+  if (bruteForce) {
+    live = LiveColliders();
+  } else {
+    live.reserve(colliders_.size());
+    for (const Entry& e : colliders_)
+      if (Usable(e.collider)) live.push_back(e.collider);
+  }
+  std::vector<std::size_t> triggers;
+  for (std::size_t i = 0; i < live.size(); ++i)
+    if (live[i]->isTrigger) triggers.push_back(i);
+  if (triggers.empty()) return {};
   std::vector<CollisionShape> shapes;
   std::vector<Bounds> bounds;
-  std::vector<Rigidbody*> bodies;
   shapes.reserve(live.size());
   bounds.reserve(live.size());
-  bodies.reserve(live.size());
   for (Collider* c : live) {
-    shapes.push_back(c->WorldShape());
-    bounds.push_back(BoundsOf(shapes.back()));
-    bodies.push_back(c->attachedRigidbody());
+    if (bruteForce) {
+      shapes.push_back(c->WorldShape());
+      bounds.push_back(BoundsOf(shapes.back()));
+    } else {
+      const Collider::PlacedShape& placed = c->CurrentShape();
+      shapes.push_back(placed.shape);
+      bounds.push_back(placed.bounds);
+    }
   }
+  // Attached bodies are looked up only for pairs whose bounds meet, once
+  // each, and only among the objects of registered bodies: outside a world
+  // batch an enabled rigidbody on an active object is live, so registered,
+  // and the colliders here are all on active objects. Each such object's
+  // first rigidbody is the one Collider::attachedRigidbody would look at.
+  std::vector<std::pair<const GameObject*, Rigidbody*>> firstBody;  // sorted by object
+  if (!bruteForce) {
+    for (const BodyEntry& e : bodies_)
+      if (auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id)))
+        firstBody.emplace_back(&body->gameObject(), body->gameObject().GetComponent<Rigidbody>());
+    std::sort(firstBody.begin(), firstBody.end());
+  }
+  const auto attached = [&](const Collider& c) -> Rigidbody* {
+    if (bruteForce) return c.attachedRigidbody();
+    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+      auto it = std::lower_bound(firstBody.begin(), firstBody.end(), o,
+                                 [](const auto& entry, const GameObject* key) { return entry.first < key; });
+      if (it != firstBody.end() && it->first == o && it->second && it->second->enabled()) return it->second;
+    }
+    return nullptr;
+  };
+  std::vector<Rigidbody*> bodies(live.size());
+  std::vector<char> known(live.size(), 0);
+  const auto bodyOf = [&](std::size_t k) {
+    if (!known[k]) bodies[k] = attached(*live[k]), known[k] = 1;
+    return bodies[k];
+  };
   std::vector<Contact> out;
-  for (std::size_t i = 0; i < live.size(); ++i) {
-    if (!live[i]->isTrigger) continue;
+  for (std::size_t i : triggers) {
     for (std::size_t j = 0; j < live.size(); ++j) {
       if (j == i || (live[j]->isTrigger && j < i)) continue;  // two triggers pair once, led by the older
-      if (&live[j]->gameObject() == &live[i]->gameObject()) continue;
-      if ((!bodies[i] && !bodies[j]) || bodies[i] == bodies[j]) continue;
-      if (!Apart(bounds[i], bounds[j]) && shapes[i].Overlaps(shapes[j])) out.push_back({live[i]->serial(), live[j]->serial(), live[i]->id(), live[j]->id()});
+      if (Apart(bounds[i], bounds[j]) || &live[j]->gameObject() == &live[i]->gameObject()) continue;
+      Rigidbody* a = bodyOf(i);
+      Rigidbody* b = bodyOf(j);
+      if ((!a && !b) || a == b) continue;
+      if (shapes[i].Overlaps(shapes[j])) out.push_back({live[i]->serial(), live[j]->serial(), live[i]->id(), live[j]->id()});
     }
   }
   return out;  // sorted: the loops run in creation order

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,11 @@ class Rigidbody;
 // destroyed before that (destroyed on its own, or between frames) ends them
 // when it goes, while it can still be read. A scene unload ends the contacts
 // of the unloaded objects silently.
+//
+// Queries look only at the colliders of the layers they ask for: the
+// colliders are kept in one list per layer (see docs/physics.md). Results are
+// the same, in the same order, as a scan over every collider, which
+// `bruteForce` switches to for comparison.
 class PhysicsSystem : public FrameSystem {
 public:
   // The running engine's physics, added (with the animator system) on first
@@ -64,10 +71,14 @@ public:
   static constexpr Vec3 kDefaultGravity{0, -9.81f, 0};
   Vec3 gravity = kDefaultGravity;
   LayerMask groundMask;
+  // Every query and step scans all colliders, as the reference that the
+  // per-layer lists must agree with (tests and benchmarks compare the two).
+  bool bruteForce = false;
 
   std::size_t ContactCount() const { return contacts_.size(); }
 
   PhysicsSystem();
+  ~PhysicsSystem() override;
   void OnPhysicsStep() override;
   void OnUpdate() override { unloading_ = false; }
   void OnSceneUnloading() override { unloading_ = true; }
@@ -76,7 +87,12 @@ private:
   struct Entry {
     std::uint64_t serial;
     ComponentId id;
+    // Valid while registered: a collider unregisters when it stops being
+    // live, before the world frees it.
+    Collider* collider;
+    int layer;  // the list it is kept in; kNoLayer for a number outside 0..31
   };
+  static constexpr int kNoLayer = -1;
   struct Contact {
     std::uint64_t triggerSerial, otherSerial;
     ComponentId trigger, other;
@@ -90,22 +106,41 @@ private:
   };
 
   std::vector<Collider*> LiveColliders() const;
+  // The usable colliders of the mask, in creation order.
+  std::vector<Collider*> LiveColliders(LayerMask mask) const;
+  // Moves the colliders whose object changed layer to their new list.
+  void SyncLayers() const;
+  static void InsertEntry(std::vector<Entry>& list, const Entry& entry);
+  static void EraseEntry(std::vector<Entry>& list, std::uint64_t serial);
+  std::vector<Collider*> OverlapScan(const CollisionShape& query, LayerMask mask, QueryTriggers triggers) const;
+  std::vector<Collider*> OverlapByLayer(const CollisionShape& query, LayerMask mask, QueryTriggers triggers) const;
   // The nearest hit among `candidates` (in creation order), with the filters of Raycast.
   static std::optional<RaycastHit> RaycastAmong(const std::vector<Collider*>& candidates, Vec3 origin, Vec3 direction,
                                                 float maxDistance, LayerMask mask, QueryTriggers triggers,
                                                 const GameObject* ignore);
+  std::optional<RaycastHit> RaycastByLayer(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
+                                           QueryTriggers triggers, const GameObject* ignore) const;
   void MoveBodies();
-  // `ground`: the solid colliders of the ground mask. Moving bodies changes no
-  // collider's layer or switch, so one list serves the whole step.
-  void MoveBody(Rigidbody& body, float dt, const std::vector<Collider*>& ground);
-  float FootHeight(const Rigidbody& body) const;
+  // What moving the bodies of one step reads, gathered once for all of them.
+  struct MoveContext;
+  void MoveBody(Rigidbody& body, float dt, const MoveContext& context);
+  float FootHeight(const Rigidbody& body, const MoveContext& context) const;
   std::vector<Contact> CurrentContacts() const;
   void UpdateContacts();
   static void Report(const ContactChange& change);
 
-  std::vector<Entry> colliders_;  // by creation order
-  std::vector<Entry> bodies_;     // by creation order
+  mutable std::vector<Entry> colliders_;  // by creation order
+  // The same entries by layer, each list by creation order. Kept in step
+  // with the objects' layers lazily, when a query finds that a layer changed.
+  mutable std::array<std::vector<Entry>, Layers::kCount> byLayer_;
+  mutable std::uint64_t layerChanges_ = 0;
+  struct BodyEntry {
+    std::uint64_t serial;
+    ComponentId id;
+  };
+  std::vector<BodyEntry> bodies_;  // by creation order
   std::vector<Contact> contacts_;  // sorted
+  std::unique_ptr<MoveContext> move_;  // kept between steps for its buffers
   bool unloading_ = false;
 };
 

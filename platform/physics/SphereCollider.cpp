@@ -9,10 +9,10 @@
 namespace zx {
 
 CollisionShape SphereCollider::WorldShape() const {
-  const Transform& t = transform();
-  const Vec3 s = t.lossyScale();
+  const Transform::Pose pose = transform().WorldPose();
+  const Vec3 s = pose.scale;
   const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-  return CollisionShape::Sphere(t.TransformPoint(center), radius * scale);
+  return CollisionShape::Sphere(pose.TransformPoint(center), radius * scale);
 }
 
 ZX_REGISTER(SphereCollider) {

@@ -10,6 +10,9 @@ public:
   float radius = 0.5f;
 
   CollisionShape WorldShape() const override;
+
+protected:
+  Dimensions OwnDimensions() const override { return {{radius, 0, 0}, 0}; }
 };
 
 }  // namespace zx

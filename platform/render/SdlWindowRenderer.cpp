@@ -115,9 +115,8 @@ void SdlWindowRenderer::PrepareFrameTarget() {
 }
 
 void SdlWindowRenderer::DrawToast(const CanvasLayout& layout) {
-  const auto& all = Records::All("toast");
   const double now = Time::unscaledTimeExact();
-  toasts_.Observe(all.size(), all.empty() ? std::string() : all.back(), now);
+  toasts_.Observe(Records::Total("toast"), Records::Last("toast").value_or(std::string()), now);
   if (auto text = toasts_.Current(now)) UiPainter::PaintToast(*text, toasts_.Opacity(now), *painter_, layout);
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/enemies/EnemyAnimation.h"
 
+#include "scenes/UnitReactions.h"
 #include "scenes/WalkCycle.h"
 
 #include <map>
@@ -16,33 +17,7 @@ void AddLocomotion(zx::AnimatorController& c) {
 }
 
 void AddAttacks(zx::AnimatorController& c, const EnemyType& type) {
-  for (const EnemyAttack& attack : type.attacks) {
-    if (attack.trigger.empty()) continue;
-    c.AddState(attack.trigger, attack.duration)
-        .Event(attack.impact, attack.throws ? "ThrowProjectile" : "CheckForHit")
-        .Then("Idle");
-    c.OnTrigger(attack.trigger, attack.trigger);
-  }
-}
-
-void AddReactions(zx::AnimatorController& c) {
-  c.AddState("Defend", 0.4f).Then("Idle");
-  c.OnTrigger("Defend", "Defend");
-  for (const char* hit : {"Hit1", "Hit2"}) {
-    c.AddState(hit, 0.4f).Then("Idle");
-    c.OnTrigger(hit, hit);
-  }
-  c.AddState("KnockDownUp", 1, true);
-  c.AddState("KnockDownDown", 1, true);
-  c.AddState("KnockDownGrounded", 1, true);
-  c.AddState("GroundHit", 0.4f).Then("KnockDownGrounded");
-  c.AddState("StandUp", kStandUpClip).Then("Idle");
-  c.OnTrigger("KnockDown_Up", "KnockDownUp");
-  c.OnTrigger("KnockDown_Down", "KnockDownDown");
-  c.OnTrigger("KnockDown_End", "KnockDownGrounded");
-  c.OnTrigger("GroundHit", "GroundHit");
-  c.OnTrigger("StandUp", "StandUp");
-  c.AddState("Death", 1, true);
+  for (const UnitAttack& attack : type.attacks) attack.AddClipTo(c);
 }
 
 std::shared_ptr<const zx::AnimatorController> Build(const EnemyType& type) {
@@ -51,7 +26,11 @@ std::shared_ptr<const zx::AnimatorController> Build(const EnemyType& type) {
   c->OnBool("Death", true, "Death");
   AddLocomotion(*c);
   AddAttacks(*c, type);
-  AddReactions(*c);
+  UnitReactions reactions;
+  reactions.standUpSeconds = kStandUpClip;
+  reactions.defendClip = true;
+  reactions.groundHit = true;
+  reactions.AddTo(*c);
   return c;
 }
 }  // namespace

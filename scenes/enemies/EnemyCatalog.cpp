@@ -6,12 +6,14 @@
 
 namespace {
 
-EnemyAttack Blow(std::string trigger, int damage, float duration, float impact) {
-  EnemyAttack a;
+// An enemy's punch: damage, clip length and impact time, with an enemy's hit sound.
+UnitAttack Blow(std::string trigger, int damage, float duration, float impact) {
+  UnitAttack a;
   a.trigger = std::move(trigger);
   a.damage = damage;
   a.duration = duration;
   a.impact = impact;
+  a.hitSFX = "EnemyPunchHit";
   return a;
 }
 
@@ -60,7 +62,7 @@ EnemyType Brawler() {
   t.attackPlayerAirborne = true;
   t.canDefendDuringAttack = true;
   t.canHitDestroyableObjects = true;
-  EnemyAttack kick = Blow("KnockKick", 3, 0.8f, 0.45f);
+  UnitAttack kick = Blow("KnockKick", 3, 0.8f, 0.45f);
   kick.knockDown = true;
   kick.collSize = 1.1f;
   kick.collDistance = 0.8f;
@@ -87,16 +89,16 @@ EnemyType Boss() {
   t.pickRandomAttack = true;
   t.attackPlayerAirborne = true;
   t.canHitDestroyableObjects = true;
-  EnemyAttack heavy = Blow("HeavyPunch", 3, 0.7f, 0.35f);
+  UnitAttack heavy = Blow("HeavyPunch", 3, 0.7f, 0.35f);
   heavy.collHeight = 1.3f;
   heavy.hitSFX = "EnemyPunchHitHard";
-  EnemyAttack charge = Blow("Charge", 5, 1.0f, 0.5f);
+  UnitAttack charge = Blow("Charge", 5, 1.0f, 0.5f);
   charge.knockDown = true;
   charge.defenceOverride = true;
   charge.collSize = 1.2f;
   charge.collDistance = 0.9f;
   charge.hitSFX = "EnemyPunchHitHard";
-  EnemyAttack bottle = Blow("Throw", 2, 0.8f, 0.4f);
+  UnitAttack bottle = Blow("Throw", 2, 0.8f, 0.4f);
   bottle.throws = true;
   bottle.collSize = 0.4f;
   bottle.hitSFX = "BottleBreak";

@@ -5,43 +5,16 @@
 #include "combat/HealthSystem.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Layers.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/WorldSprite.h"
+#include "scenes/UnitFigure.h"
 #include "scenes/enemies/EnemyAnimation.h"
 
 namespace {
-constexpr float kRadius = 0.35f;
 constexpr float kBarGap = 0.3f;
-
-zx::Color Darker(zx::Color c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; }
-
-void AddBody(zx::GameObject& enemy, const EnemyType& type) {
-  enemy.AddComponent<zx::Rigidbody>();
-  auto& capsule = enemy.AddComponent<zx::CapsuleCollider>();
-  capsule.radius = kRadius;
-  capsule.height = type.height;
-  capsule.center = {0, type.height / 2, 0};
-}
-
-void AddLooks(zx::World& world, zx::GameObject& enemy, const EnemyType& type) {
-  auto& sprite = enemy.AddComponent<zx::WorldSprite>();
-  sprite.color = type.colour;
-  sprite.width = type.width;
-  sprite.height = type.height;
-  // Like the hero, the body looks towards local -x; the fist shows the facing.
-  zx::GameObject& fist = world.CreateObject("Fist", &enemy);
-  fist.transform().localPosition = {-type.width / 2, type.height * 0.62f, 0};
-  auto& fistSprite = fist.AddComponent<zx::WorldSprite>();
-  fistSprite.color = Darker(type.colour);
-  fistSprite.width = 0.3f;
-  fistSprite.height = 0.25f;
-  fistSprite.sortOffset = 0.01f;
-}
+constexpr float kFistHeightShare = 0.62f;  // of the body's height
 
 void Configure(EnemyAI& ai, const EnemyType& type) {
-  for (const EnemyAttack& attack : type.attacks) ai.AttackList.push_back(attack.Record());
+  for (const UnitAttack& attack : type.attacks) ai.AttackList.push_back(attack.Record());
   ai.walkSpeed = type.walkSpeed;
   ai.walkBackwardSpeed = type.walkBackwardSpeed;
   ai.defendChance = type.defendChance;
@@ -68,12 +41,13 @@ zx::GameObject& BuildEnemy(zx::World& world, const EnemyType& type, const std::s
   enemy.tag = "Enemy";
   enemy.layer = zx::Layers::NameToLayer("Enemy");
   enemy.transform().SetPosition(position);
-  AddBody(enemy, type);
+  UnitFigure::AddBody(enemy, type.height);
   enemy.AddComponent<zx::Animator>().controller = EnemyAnimation::ControllerFor(type);
   auto& health = enemy.AddComponent<HealthSystem>();
   health.MaxHp = health.CurrentHp = type.maxHp;
   Configure(enemy.AddComponent<EnemyAI>(), type);
-  AddLooks(world, enemy, type);
+  UnitFigure::AddLooks(world, enemy, type.colour, type.width, type.height,
+                       {-type.width / 2, type.height * kFistHeightShare, 0});
   HealthBar::Attach(world, enemy, type.height + kBarGap);
   return enemy;
 }

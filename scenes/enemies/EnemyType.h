@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "scenes/enemies/EnemyAttack.h"
+#include "scenes/UnitAttack.h"
 
 // Everything that makes one kind of enemy differ from another.
 struct EnemyType {
@@ -26,7 +26,7 @@ struct EnemyType {
   bool canDefendDuringAttack = false;
   bool canHitDestroyableObjects = false;
   bool hasKnockDownAnimation = true;
-  std::vector<EnemyAttack> attacks;
+  std::vector<UnitAttack> attacks;
   std::string names;       // one per line; a random one is picked when not empty
   std::string projectile;  // template thrown by a throwing attack
 };

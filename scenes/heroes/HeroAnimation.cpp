@@ -1,5 +1,6 @@
 #include "scenes/heroes/HeroAnimation.h"
 
+#include "scenes/UnitReactions.h"
 #include "scenes/WalkCycle.h"
 
 #include <string>
@@ -11,6 +12,7 @@ using Kind = zx::AnimatorCondition::Kind;
 
 constexpr float kWeaponSwing = 0.5f;
 constexpr float kWeaponImpact = 0.25f;
+constexpr float kStandUpClip = 0.8f;
 
 void AddLocomotion(zx::AnimatorController& c) {
   AddWalkCycle(c);
@@ -29,17 +31,11 @@ void AddJump(zx::AnimatorController& c) {
     c.AddTransition({airborne, "Land", {{Kind::BoolFalse, "JumpInProgress"}}});
 }
 
-void AddAttack(zx::AnimatorController& c, const HeroAttack& attack) {
-  if (attack.trigger.empty()) return;
-  c.AddState(attack.trigger, attack.duration).Event(attack.impact, "CheckForHit").Then("Idle");
-  c.OnTrigger(attack.trigger, attack.trigger);
-}
-
 void AddAttacks(zx::AnimatorController& c, const HeroProfile& hero) {
-  for (const HeroAttack& a : hero.punches) AddAttack(c, a);
-  for (const HeroAttack& a : hero.kicks) AddAttack(c, a);
-  AddAttack(c, hero.groundPunch);
-  AddAttack(c, hero.groundKick);
+  for (const UnitAttack& a : hero.punches) a.AddClipTo(c);
+  for (const UnitAttack& a : hero.kicks) a.AddClipTo(c);
+  hero.groundPunch.AddClipTo(c);
+  hero.groundKick.AddClipTo(c);
   // The jump kick strikes along the jump, checked by the combat component.
   c.AddState(hero.jumpKick.trigger, hero.jumpKick.duration).Then("InAir");
   c.OnTrigger(hero.jumpKick.trigger, hero.jumpKick.trigger);
@@ -47,23 +43,6 @@ void AddAttacks(zx::AnimatorController& c, const HeroProfile& hero) {
   c.OnTrigger("UseWeapon", "UseWeapon");
   c.AddState("Pickup", 0.3f).Then("Idle");
   c.OnTrigger("Pickup", "Pickup");
-}
-
-void AddReactions(zx::AnimatorController& c) {
-  for (const char* hit : {"Hit1", "Hit2"}) {
-    c.AddState(hit, 0.4f).Then("Idle");
-    c.OnTrigger(hit, hit);
-  }
-  c.AddState("KnockDownUp", 1, true);
-  c.AddState("KnockDownDown", 1, true);
-  c.AddState("KnockDownGrounded", 1, true);
-  c.AddState("StandUp", 0.8f).Then("Idle");
-  c.OnTrigger("KnockDown_Up", "KnockDownUp");
-  c.OnTrigger("KnockDown_Down", "KnockDownDown");
-  c.OnTrigger("KnockDown_End", "KnockDownGrounded");
-  c.OnTrigger("StandUp", "StandUp");
-  c.AddState("Death", 1, true);
-  c.OnBool("Death", false, "Idle", "Death");
 }
 }  // namespace
 
@@ -74,6 +53,9 @@ std::shared_ptr<const zx::AnimatorController> HeroAnimation::BuildController(con
   AddLocomotion(*c);
   AddJump(*c);
   AddAttacks(*c, hero);
-  AddReactions(*c);
+  UnitReactions reactions;
+  reactions.standUpSeconds = kStandUpClip;
+  reactions.AddTo(*c);
+  c->OnBool("Death", false, "Idle", "Death");
   return c;
 }

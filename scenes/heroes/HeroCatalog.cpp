@@ -8,9 +8,9 @@
 namespace {
 
 // An attack: damage, clip length, impact time, box size and reach.
-HeroAttack Blow(std::string trigger, int damage, float duration, float impact, float size, float reach,
+UnitAttack Blow(std::string trigger, int damage, float duration, float impact, float size, float reach,
                 std::string sfx) {
-  HeroAttack a;
+  UnitAttack a;
   a.trigger = std::move(trigger);
   a.damage = damage;
   a.duration = duration;
@@ -22,21 +22,21 @@ HeroAttack Blow(std::string trigger, int damage, float duration, float impact, f
 }
 
 // The last blow of a chain: knocks down, and the heaviest ones slow time.
-HeroAttack Finisher(HeroAttack a, bool slowMotion = false) {
+UnitAttack Finisher(UnitAttack a, bool slowMotion = false) {
   a.knockDown = true;
   a.slowMotion = slowMotion;
   return a;
 }
 
 // A blow at the height of a body lying on the ground.
-HeroAttack Low(HeroAttack a) {
+UnitAttack Low(UnitAttack a) {
   a.collHeight = 0.3f;
   return a;
 }
 
 // A jump kick is checked along the whole jump, so it needs no impact time.
-HeroAttack JumpKick(int damage, float size, float reach) {
-  HeroAttack a = Blow("JumpKick", damage, 0.6f, 0, size, reach, "KickHit");
+UnitAttack JumpKick(int damage, float size, float reach) {
+  UnitAttack a = Blow("JumpKick", damage, 0.6f, 0, size, reach, "KickHit");
   a.knockDown = true;
   a.collHeight = 0.8f;
   return a;

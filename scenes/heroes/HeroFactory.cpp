@@ -6,49 +6,22 @@
 #include "combat/UnitState.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Layers.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/WorldSprite.h"
+#include "scenes/UnitFigure.h"
 #include "scenes/heroes/HeroAnimation.h"
 #include "scenes/heroes/HeroCatalog.h"
 
 namespace {
 constexpr float kHeroHeight = 1.8f;
-constexpr float kHeroRadius = 0.35f;
 constexpr float kHeroWidth = 0.8f;
 // The hero looks towards local -x (facing Right at yaw 0); the fist marks it.
 constexpr zx::Vec3 kFistPosition{-0.4f, 1.15f, 0};
 constexpr zx::Vec3 kWeaponBonePosition{-0.45f, 1.1f, 0};
 
-zx::Color Darker(zx::Color c) { return {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, c.a}; }
-
-void AddBody(zx::GameObject& hero) {
-  hero.AddComponent<zx::Rigidbody>();
-  auto& capsule = hero.AddComponent<zx::CapsuleCollider>();
-  capsule.radius = kHeroRadius;
-  capsule.height = kHeroHeight;
-  capsule.center = {0, kHeroHeight / 2, 0};
-}
-
-void AddLooks(zx::World& world, zx::GameObject& hero, const HeroProfile& profile) {
-  auto& sprite = hero.AddComponent<zx::WorldSprite>();
-  sprite.color = profile.colour;
-  sprite.width = kHeroWidth;
-  sprite.height = kHeroHeight;
-  zx::GameObject& fist = world.CreateObject("Fist", &hero);
-  fist.transform().localPosition = kFistPosition;
-  auto& fistSprite = fist.AddComponent<zx::WorldSprite>();
-  fistSprite.color = Darker(profile.colour);
-  fistSprite.width = 0.3f;
-  fistSprite.height = 0.25f;
-  fistSprite.sortOffset = 0.01f;
-}
-
 void ConfigureCombat(PlayerCombat& combat, const HeroProfile& profile, zx::GameObject& weaponBone) {
   combat.weaponBone = &weaponBone;
-  for (const HeroAttack& punch : profile.punches) combat.PunchCombo.push_back(punch.Record());
-  for (const HeroAttack& kick : profile.kicks) combat.KickCombo.push_back(kick.Record());
+  for (const UnitAttack& punch : profile.punches) combat.PunchCombo.push_back(punch.Record());
+  for (const UnitAttack& kick : profile.kicks) combat.KickCombo.push_back(kick.Record());
   combat.JumpKickData = profile.jumpKick.Record();
   combat.GroundPunchData = profile.groundPunch.Record(true);
   combat.GroundKickData = profile.groundKick.Record(true);
@@ -66,7 +39,7 @@ zx::GameObject& BuildHero(zx::World& world, int heroNumber, zx::Vec3 position) {
   hero.tag = "Player";
   hero.layer = zx::Layers::NameToLayer("Player");
   hero.transform().SetPosition(position);
-  AddBody(hero);
+  UnitFigure::AddBody(hero, kHeroHeight);
   hero.AddComponent<zx::Animator>().controller = HeroAnimation::BuildController(profile);
   hero.AddComponent<UnitState>();
   auto& health = hero.AddComponent<HealthSystem>();
@@ -78,6 +51,6 @@ zx::GameObject& BuildHero(zx::World& world, int heroNumber, zx::Vec3 position) {
   zx::GameObject& weaponBone = world.CreateObject("WeaponBone", &hero);
   weaponBone.transform().localPosition = kWeaponBonePosition;
   ConfigureCombat(hero.AddComponent<PlayerCombat>(), profile, weaponBone);
-  AddLooks(world, hero, profile);
+  UnitFigure::AddLooks(world, hero, profile.colour, kHeroWidth, kHeroHeight, kFistPosition);
   return hero;
 }

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "scenes/heroes/HeroAttack.h"
+#include "scenes/UnitAttack.h"
 
 // Everything that makes one hero differ from another in a fight.
 struct HeroProfile {
@@ -13,9 +13,9 @@ struct HeroProfile {
   int maxHp = 20;
   float walkSpeed = 3;
   float jumpForce = 8;
-  std::vector<HeroAttack> punches;  // the punch chain, 2 to 4 entries
-  std::vector<HeroAttack> kicks;    // the kick chain
-  HeroAttack jumpKick;
-  HeroAttack groundPunch;
-  HeroAttack groundKick;
+  std::vector<UnitAttack> punches;  // the punch chain, 2 to 4 entries
+  std::vector<UnitAttack> kicks;    // the kick chain
+  UnitAttack jumpKick;
+  UnitAttack groundPunch;
+  UnitAttack groundKick;
 };

@@ -2,6 +2,7 @@
 // ground, and death.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "combat/EnemyActions.h"
@@ -65,6 +66,21 @@ TEST_F(EnemyHitTest, AKnockDownFliesLiesAndStandsUp) {
   EXPECT_TRUE(RunUntil(enemy, UNITSTATE::IDLE, enemy.standUpTime + 0.1));
 }
 
+TEST_F(EnemyHitTest, KnockedDownInTheAirItOnlyFallsAndLands) {
+  enemy.defendChance = 0;
+  enemy.transform().SetPosition({0, 3, 0});
+  enemy.Hit(KnockDownBlow());
+  float highest = enemy.transform().position().y;
+  for (int frame = 0; frame < 180 && enemy.enemyState != UNITSTATE::KNOCKDOWNGROUNDED; ++frame) {
+    Frames(1);
+    highest = std::max(highest, enemy.transform().position().y);
+  }
+  EXPECT_LE(highest, 3.0f) << "no lift without ground to push off";
+  EXPECT_EQ(enemy.enemyState, UNITSTATE::KNOCKDOWNGROUNDED);
+  EXPECT_NEAR(enemy.transform().position().y, 0, 0.05f) << "on the floor";
+  EXPECT_EQ(zx::Records::Count("sound", "Drop"), 1);
+}
+
 TEST_F(EnemyHitTest, WithoutAKnockDownAnimationAKnockDownBlowOnlyStaggers) {
   enemy.hasKnockDownAnimation = false;
   enemy.Hit(KnockDownBlow());
@@ -84,8 +100,21 @@ TEST_F(EnemyHitTest, LyingOnTheGroundOnlyAGroundAttackHurts) {
   EXPECT_EQ(zx::Records::Count("sound", "EnemyGroundPunchHit"), 1);
   enemy.Hit(GroundBlow());
   EXPECT_EQ(Hp(), lying - 3) << "one ground blow per fall";
-  ASSERT_TRUE(RunUntil(enemy, UNITSTATE::STANDUP, enemy.KnockdownTimeout + 0.1));
-  EXPECT_TRUE(RunUntil(enemy, UNITSTATE::IDLE, enemy.standUpTime + 0.1));
+}
+
+TEST_F(EnemyHitTest, AfterAGroundHitItGetsUpOutOfReachUntilReady) {
+  LayDown();
+  enemy.Hit(GroundBlow());
+  const int hurt = Hp();
+  Seconds(enemy.KnockdownTimeout + 0.1);
+  EXPECT_TRUE(enemy.animator->IsInState("StandUp")) << "getting up";
+  EXPECT_EQ(enemy.enemyState, UNITSTATE::GROUNDHIT) << "not STANDUP, which blows reach";
+  enemy.Hit(Blow(attacker, 3));
+  enemy.Hit(GroundBlow());
+  EXPECT_EQ(Hp(), hurt);
+  ASSERT_TRUE(RunUntil(enemy, UNITSTATE::IDLE, enemy.standUpTime + 0.1));
+  enemy.Hit(Blow(attacker, 3));
+  EXPECT_EQ(Hp(), hurt - 3) << "ready again, so hittable";
 }
 
 TEST_F(EnemyHitTest, InTheAirNothingLands) {

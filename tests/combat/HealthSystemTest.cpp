@@ -1,6 +1,7 @@
 // Health: clamping, the "Death" message, listeners, hazards.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,40 @@ TEST_F(HealthSystemTest, AddHealthStaysWithinZeroAndMax) {
   }
   EXPECT_EQ(heard.size(), 4u);
   EXPECT_EQ(counter->deaths, 0) << "healing never sends Death";
+}
+
+// Amounts at the ends of the int range, and health written out of range
+// from outside (the driver's `set`), never wrap: the result stays in 0..MaxHp.
+TEST_F(HealthSystemTest, ExtremeAmountsStayWithinZeroAndMax) {
+  struct Case {
+    const char* what;
+    int current;
+    bool damage;  // SubstractHealth, else AddHealth
+    int amount;
+    int expected;
+    int deaths;
+  };
+  const Case cases[] = {
+      {"the largest blow", 20, true, INT_MAX, 0, 1},
+      {"the most negative blow heals nothing", 12, true, INT_MIN, 12, 0},
+      {"a negative blow heals nothing", 12, true, -5, 12, 0},
+      {"an ordinary blow on health set to INT_MIN", INT_MIN, true, 3, 0, 1},
+      {"an ordinary blow on health set to INT_MAX", INT_MAX, true, 3, 20, 0},
+      {"the largest heal", 5, false, INT_MAX, 20, 0},
+      {"the largest heal on health set to INT_MAX", INT_MAX, false, INT_MAX, 20, 0},
+      {"the most negative heal", 5, false, INT_MIN, 0, 0},
+      {"an ordinary heal on health set to INT_MIN", INT_MIN, false, 4, 0, 0},
+  };
+  for (const Case& c : cases) {
+    health->CurrentHp = c.current;
+    counter->deaths = 0;
+    if (c.damage)
+      health->SubstractHealth(c.amount);
+    else
+      health->AddHealth(c.amount);
+    EXPECT_EQ(health->CurrentHp, c.expected) << c.what;
+    EXPECT_EQ(counter->deaths, c.deaths) << c.what;
+  }
 }
 
 // A unit with a body walks into a trigger volume named `hazardName`.

@@ -24,10 +24,10 @@
 namespace combattest {
 namespace {
 
-std::vector<const HeroAttack*> AttacksOf(const HeroProfile& hero) {
-  std::vector<const HeroAttack*> all;
-  for (const HeroAttack& a : hero.punches) all.push_back(&a);
-  for (const HeroAttack& a : hero.kicks) all.push_back(&a);
+std::vector<const UnitAttack*> AttacksOf(const HeroProfile& hero) {
+  std::vector<const UnitAttack*> all;
+  for (const UnitAttack& a : hero.punches) all.push_back(&a);
+  for (const UnitAttack& a : hero.kicks) all.push_back(&a);
   all.push_back(&hero.groundPunch);
   all.push_back(&hero.groundKick);
   return all;
@@ -47,7 +47,7 @@ TEST(HeroCatalog, NineDifferentHeroesWithChainsOfTwoToFour) {
     EXPECT_TRUE(hero.punches.back().knockDown) << hero.name << "'s chain ends in a knock-down";
     firstPunchDamage.insert(hero.punches.front().damage);
     chainShapes.insert(static_cast<int>(hero.punches.size() * 10 + hero.kicks.size()));
-    for (const HeroAttack* a : AttacksOf(hero)) {
+    for (const UnitAttack* a : AttacksOf(hero)) {
       EXPECT_FALSE(a->trigger.empty()) << hero.name;
       EXPECT_GT(a->damage, 0) << hero.name << " " << a->trigger;
       EXPECT_GT(a->impact, 0) << hero.name << " " << a->trigger;
@@ -70,7 +70,7 @@ TEST(HeroAnimation, EveryAttackClipChecksForAHitAtItsImpactAndReturnsToIdle) {
   for (int n = 1; n <= HeroCatalog::kHeroCount; ++n) {
     const HeroProfile& hero = HeroCatalog::Get(n);
     const auto controller = HeroAnimation::BuildController(hero);
-    for (const HeroAttack* a : AttacksOf(hero)) {
+    for (const UnitAttack* a : AttacksOf(hero)) {
       const zx::AnimatorState* clip = controller->FindState(a->trigger);
       ASSERT_NE(clip, nullptr) << hero.name << " " << a->trigger;
       EXPECT_FLOAT_EQ(clip->duration, a->duration);

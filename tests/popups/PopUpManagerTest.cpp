@@ -138,7 +138,7 @@ TEST_F(PopUpScene, ShowingAgainLeavesOneYesActionAndTheSceneActionsAlone) {
   EXPECT_EQ(popup_->yesBtn->CodeListenerCount(), 1u);
   zx::Records::Clear();
   popup_->yesBtn->Click();
-  EXPECT_EQ(zx::Records::All("url").size(), 1u) << "one rate, not two";
+  EXPECT_EQ(zx::Records::Recent("url").size(), 1u) << "one rate, not two";
 
   Show(Button::retry, Message::pleaseWait);
   EXPECT_EQ(popup_->yesBtn->CodeListenerCount(), 0u) << "the retry message binds the retry button only";
@@ -216,7 +216,7 @@ TEST(PopUpWithoutFacade, ButtonsStillCloseThePopup) {
   popup->yesBtn->Click();
   engine.Advance(1);
   EXPECT_EQ(popup->transform().localScale.x, 0);
-  EXPECT_TRUE(zx::Records::All("ad").empty());
+  EXPECT_TRUE(zx::Records::Recent("ad").empty());
 }
 
 // In the menu, the store action opens the coin store page.

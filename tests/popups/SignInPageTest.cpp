@@ -92,7 +92,7 @@ TEST_F(SignInScene, SignInOnlyStartsTheSignInAndItsSuccessGoesToTheMenu) {
 
 TEST_F(SignInScene, ThePrivacyButtonsOpenTheMakersPages) {
   Expect({{"load SignInPage", "null"}, {"press PrivacyPolicyButton", "null"}, {"press TermsOfUseButton", "null"}});
-  EXPECT_EQ(zx::Records::All("url"), (std::vector<std::string>{JAds::privacyPolicyUrl, JAds::termsOfUseUrl}));
+  EXPECT_EQ(zx::Records::Recent("url"), (std::vector<std::string>{JAds::privacyPolicyUrl, JAds::termsOfUseUrl}));
 }
 
 TEST_F(SignInScene, CloseQuitsTheGame) {

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/driver/Driver.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "tests/support/QuietOptions.h"
 #include "tests/scenes/LevelBot.h"
 
@@ -54,11 +55,13 @@ std::uint64_t HashUnits(const zx::World& world) {
 }
 
 // Level 3 played by the scripted player for 30 s; a hash after every second.
-std::vector<std::uint64_t> PlayRecorded(std::uint64_t seed) {
+// `scan`: the physics scans every collider instead of its per-layer lists.
+std::vector<std::uint64_t> PlayRecorded(std::uint64_t seed, bool scan = false) {
   zx::Driver driver([seed] { return std::make_unique<zx::Engine>(zx::testsupport::QuietOptions(seed)); });
   const auto run = [&](const std::string& line) { return driver.Execute(line); };
   run("setpref int Level 3");
   run("load InGame");
+  if (zx::PhysicsSystem* physics = zx::PhysicsSystem::Find()) physics->bruteForce = scan;
   LevelBot bot(run);
   std::vector<std::uint64_t> hashes;
   for (int second = 0; second < 30; ++second) {
@@ -74,6 +77,13 @@ TEST(FightDeterminism, TheSameSeedReplaysTheSameFight) {
   ASSERT_EQ(first.size(), second.size());
   for (std::size_t s = 0; s < first.size(); ++s) ASSERT_EQ(first[s], second[s]) << "after " << s + 1 << " s";
   EXPECT_NE(first.front(), first.back()) << "the fight moved on";
+}
+
+TEST(FightDeterminism, ThePhysicsListsReplayTheFightOfAFullScan) {
+  const std::vector<std::uint64_t> scanned = PlayRecorded(11, true);
+  const std::vector<std::uint64_t> layered = PlayRecorded(11);
+  ASSERT_EQ(scanned.size(), layered.size());
+  for (std::size_t s = 0; s < scanned.size(); ++s) ASSERT_EQ(scanned[s], layered[s]) << "after " << s + 1 << " s";
 }
 
 TEST(FightDeterminism, AnotherSeedFightsDifferently) {

@@ -59,7 +59,7 @@ TEST(JAllCallsAdDelay, ZeroDelayReachesTheDecisionOnTheNextFrame) {
   game.facade().ShowAdAt("loading", 0, 0);
   EXPECT_EQ(zx::Records::Count("ad", "show:loading"), 0) << "not in the same frame";
   game.engine().Frame();
-  EXPECT_EQ(zx::Records::All("ad"), std::vector<std::string>{"show:loading"});
+  EXPECT_EQ(zx::Records::Recent("ad"), std::vector<std::string>{"show:loading"});
 }
 
 TEST(JAllCallsAdDelay, DrawsTheDelayWithinItsBounds) {
@@ -124,7 +124,7 @@ TEST(JAllCallsAds, EachRequestIsRecordedWhileTheAdServicesAreAbsent) {
     FacadeWorld game;
     std::string error;
     ASSERT_TRUE(zx::ClassDB::Get().Call(game.facade(), c.operation, {}, nullptr, &error)) << c.operation << error;
-    EXPECT_EQ(zx::Records::All("ad"), std::vector<std::string>{c.record}) << c.operation;
+    EXPECT_EQ(zx::Records::Recent("ad"), std::vector<std::string>{c.record}) << c.operation;
   }
 }
 
@@ -136,7 +136,7 @@ TEST(JAllCallsAds, AdsAreNotDisabledWithoutThePlacementPolicy) {
 TEST(JAllCallsAds, RateOpensTheGamesStorePage) {
   FacadeWorld game;
   game.facade().OnRate();
-  EXPECT_EQ(zx::Records::All("url"), std::vector<std::string>{"market://details?id=com.zentharox.beatemup"});
+  EXPECT_EQ(zx::Records::Recent("url"), std::vector<std::string>{"market://details?id=com.zentharox.beatemup"});
 }
 
 TEST(JAllCallsServices, WithoutGameServicesNothingIsSignedInOrShown) {
@@ -149,7 +149,7 @@ TEST(JAllCallsServices, WithoutGameServicesNothingIsSignedInOrShown) {
   game.facade().SubmitScore(120);
   game.facade().UnlockAchivments(3);
   for (const char* kind : {"ad", "url", "toast", "share", "scene"})
-    EXPECT_TRUE(zx::Records::All(kind).empty()) << kind;
+    EXPECT_TRUE(zx::Records::Recent(kind).empty()) << kind;
   EXPECT_EQ(zx::Log::Entries().size(), logLines) << "an absent service is not an error";
 }
 
@@ -166,7 +166,7 @@ TEST(JAllCallsServices, SignInSuccessWithoutPagesDoesNothing) {
   FacadeWorld game;
   game.facade().CallBackSignInGoogle();
   game.engine().Frame();
-  EXPECT_TRUE(zx::Records::All("scene").empty());
+  EXPECT_TRUE(zx::Records::Recent("scene").empty());
 }
 
 TEST(JAllCallsSocial, ShareAsksForTheShareSheetAndTheSocialPageOpens) {
@@ -175,7 +175,7 @@ TEST(JAllCallsSocial, ShareAsksForTheShareSheetAndTheSocialPageOpens) {
   game.facade().OnWhatsAppShare();
   EXPECT_EQ(zx::Records::Count("share", "sheet"), 2);
   game.facade().LikeFBPage();
-  EXPECT_EQ(zx::Records::All("url"), std::vector<std::string>{JAds::facebookPage});
+  EXPECT_EQ(zx::Records::Recent("url"), std::vector<std::string>{JAds::facebookPage});
   EXPECT_FALSE(game.facade().IsConnectedWithFacebook());
   EXPECT_EQ(game.facade().GetFbProfileImage(), "");
 }
@@ -184,11 +184,11 @@ TEST(JAllCallsToasts, GoThroughTheNotificationComponentWhenItIsThere) {
   {
     FacadeWorld game;
     game.facade().ToastMessage("Progress saved");
-    EXPECT_EQ(zx::Records::All("toast"), std::vector<std::string>{"Progress saved"});
+    EXPECT_EQ(zx::Records::Recent("toast"), std::vector<std::string>{"Progress saved"});
   }
   FacadeWorld silent(0, false);
   silent.facade().ToastMessage("Progress saved");
-  EXPECT_TRUE(zx::Records::All("toast").empty());
+  EXPECT_TRUE(zx::Records::Recent("toast").empty());
 }
 
 // Every operation of the facade answers by name, as the driver reaches it.

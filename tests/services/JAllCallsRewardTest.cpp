@@ -114,7 +114,7 @@ TEST(SocialRewardsTable, PayOnReturnAsTheReturnAndTheCountersSay) {
     zx::Records::Clear();
     const int before = run.Coins();
     for (const Visit& visit : c.visits) run.Visit(visit.operation, visit.seconds);
-    EXPECT_EQ(zx::Records::All("toast"), c.toasts);
+    EXPECT_EQ(zx::Records::Recent("toast"), c.toasts);
     EXPECT_EQ(run.Coins() - before, c.coinsGained);
     EXPECT_EQ(run.FlagSet("IsWhatsAppGroupCreditGet"), c.groupFlag);
     EXPECT_EQ(run.FlagSet("IsWhatsAppNormalCreditGet"), c.normalFlag);
@@ -150,7 +150,7 @@ TEST_F(SocialRewards, TheSubscribePagesOpenTheChannel) {
   for (const char* operation : {kSubscribeClick, kSubscribeBy}) {
     zx::Records::Clear();
     Expect(std::string("call JAllCalls ") + operation, "null");
-    EXPECT_EQ(zx::Records::All("url"), std::vector<std::string>{JAds::youTubeSubUrl}) << operation;
+    EXPECT_EQ(zx::Records::Recent("url"), std::vector<std::string>{JAds::youTubeSubUrl}) << operation;
   }
 }
 
@@ -184,7 +184,7 @@ TEST_F(SocialRewards, WithoutToastsThePaymentsStillHappen) {
   const int before = Coins();
   Visit(nullptr, kLong);
   EXPECT_EQ(Coins() - before, 1000);
-  EXPECT_TRUE(zx::Records::All("toast").empty());
+  EXPECT_TRUE(zx::Records::Recent("toast").empty());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
     s.playOnAwake = playOnAwake;
     return s;
   }
-  static Sounds Played() { return Records::All("sound"); }
+  static Sounds Played() { return Records::Recent("sound"); }
 
   Engine engine_{testsupport::QuietOptions()};
 };

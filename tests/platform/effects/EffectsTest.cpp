@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ShakeAndSlowMotion, SlowMotionLastsItsDurationInRealTime) {
   slow_.StartSlowMotionDelay(0.2f);
-  EXPECT_EQ(Records::All("effect"), Lines{"slowmotion"});
+  EXPECT_EQ(Records::Recent("effect"), Lines{"slowmotion"});
   EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
   const double gameStart = Time::timeExact();
   engine_.Advance(0.15);
@@ -77,7 +77,7 @@ TEST_F(ShakeAndSlowMotion, ShakeJittersThenReturnsExactly) {
   const Vec3 rest = camera_.transform().localPosition;
   shake_.Shake(0.1f);
   shake_.Shake(0.3f);
-  EXPECT_EQ(Records::All("effect"), (Lines{"shake 0.1", "shake 0.3"}));
+  EXPECT_EQ(Records::Recent("effect"), (Lines{"shake 0.1", "shake 0.3"}));
   bool moved = false;
   for (int frame = 0; frame < 10; ++frame) {
     engine_.Frame();
@@ -123,7 +123,7 @@ TEST(VisualEffects, ShownEffectsAreRecordedByName) {
   Effects::ShowEffect("HitEffect", {1, 1, 0});
   Effects::ShowEffect("", {0, 0, 0});
   Effects::ShowEffect("LandDust", {0, 0, 0});
-  EXPECT_EQ(Records::All("vfx"), (Lines{"HitEffect", "LandDust"}));
+  EXPECT_EQ(Records::Recent("vfx"), (Lines{"HitEffect", "LandDust"}));
 }
 
 }  // namespace
