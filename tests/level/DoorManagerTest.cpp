@@ -53,7 +53,7 @@ TEST_F(DoorManagerTest, HoriOpensTheFirstDoorBeforeTheSecond) {
   manager.door1 = &AddDoor("Left");
   manager.door2 = &AddDoor("Right");
   WalkTo(AddWalker("Player"), 0);
-  const auto& sounds = zx::Records::All("sound");
+  const std::vector<std::string> sounds = zx::Records::Recent("sound");
   ASSERT_EQ(sounds.size(), 2u);
   EXPECT_EQ(sounds[0], "LeftOpen");
   EXPECT_EQ(sounds[1], "RightOpen");
@@ -77,7 +77,7 @@ TEST_F(DoorManagerTest, AnyoneOpensTheDoorsEveryTimeTheyWalkIn) {
 TEST_F(DoorManagerTest, VertWithoutADoorDoesNothing) {
   AddZone("ShutterTrigger", 0).AddComponent<VertDoorManager>();
   WalkTo(AddWalker("Player"), 0);
-  EXPECT_TRUE(zx::Records::All("sound").empty());
+  EXPECT_EQ(zx::Records::Total("sound"), 0u);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(SlidingDoorTest, ADoorWithNoTimesSnapsOpenAndShut) {
   engine.Frame();
   EXPECT_TRUE(door->IsClosed());
   EXPECT_EQ(door->transform().localPosition, kClosed);
-  EXPECT_TRUE(Records::All("sound").size() == 1u) << "the empty open sound plays nothing";
+  EXPECT_EQ(Records::Total("sound"), 1u) << "the empty open sound plays nothing";
 }
 
 }  // namespace
