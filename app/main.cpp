@@ -9,9 +9,12 @@
 #include "app/HeadlessRun.h"
 #include "app/OptionParser.h"
 #include "app/WindowPlay.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/prefs/StoreLock.h"
 
 namespace {
 constexpr int kUsageError = 2;
+constexpr int kStoreInUse = 3;
 
 int RunMode(const zx::AppOptions& options) {
   switch (options.mode) {
@@ -21,6 +24,19 @@ int RunMode(const zx::AppOptions& options) {
     case zx::AppMode::Drive: return zx::DriveSession::Run(options, std::cin, std::cout);
   }
   return kUsageError;
+}
+
+// Two games on one preference store would overwrite each other's progress,
+// so the second one is refused before it starts.
+int RunWithStoreLock(const zx::AppOptions& options) {
+  if (options.mode == zx::AppMode::Help || options.memoryPrefs) return RunMode(options);
+  const std::string path = options.prefsPath.value_or(zx::SqlitePreferenceStore::DefaultPath());
+  const zx::StoreLock lock = zx::StoreLock::Acquire(path);
+  if (lock.state() == zx::StoreLock::State::kInUse) {
+    std::cerr << "zentharox: " << lock.message() << '\n';
+    return kStoreInUse;
+  }
+  return RunMode(options);
 }
 }  // namespace
 
@@ -35,7 +51,7 @@ int main(int argc, char** argv) {
   // The game and the platform report their own failures; this only keeps a
   // stray exception from ending the process without a word.
   try {
-    return RunMode(*options);
+    return RunWithStoreLock(*options);
   } catch (const std::exception& e) {
     std::cerr << "zentharox: stopped by an unexpected error: " << e.what() << '\n';
   } catch (...) {

@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential g++ clang cmake ninja-build pkg-config
+  # libFuzzer, for scripts/build-fuzzer.sh.
+  libclang-rt-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libsqlite3-dev libicu-dev libcurl4-openssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -23,7 +23,10 @@ bool NumbersFrom(const Value& v, float* out, std::size_t n, std::string& err) {
       err = "expected a list of " + std::to_string(n) + " numbers";
       return false;
     }
-    out[i] = static_cast<float>(list[i].AsNumber());
+    if (!ValueTraits<float>::From(list[i], out[i], err)) {
+      err = "item " + std::to_string(i) + ": " + err;
+      return false;
+    }
   }
   return true;
 }

@@ -73,9 +73,18 @@ template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static Value To(T d) { return static_cast<double>(d); }
   static bool From(const Value& v, T& out, std::string& err) {
-    if (v.IsNumber()) return out = static_cast<T>(v.AsNumber()), true;
-    err = std::string("expected a number, got ") + v.KindName();
-    return false;
+    if (!v.IsNumber()) {
+      err = std::string("expected a number, got ") + v.KindName();
+      return false;
+    }
+    // Converting a double that T cannot hold is undefined; infinities and NaN are no field's value.
+    const double d = v.AsNumber();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+      err = "number " + FormatNumber(d) + " is out of range";
+      return false;
+    }
+    out = static_cast<T>(d);
+    return true;
   }
 };
 

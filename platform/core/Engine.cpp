@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/core/Records.h"
 #include "platform/core/SceneRegistry.h"
@@ -136,7 +138,12 @@ void Engine::Quit() {
 }
 
 void Engine::CommitPrefs() {
-  if (prefs_ && prefs_->HasPendingWrites()) prefs_->Commit();
+  if (!prefs_ || !prefs_->HasPendingWrites()) return;
+  // A store that runs from memory drops its writes (it said why when it
+  // opened); only writes still pending after the commit were not saved.
+  if (!prefs_->Commit() && prefs_->HasPendingWrites()) unsavedPrefsReason_ = prefs_->LastCommitError();
 }
+
+std::optional<std::string> Engine::TakeUnsavedPrefsReason() { return std::exchange(unsavedPrefsReason_, std::nullopt); }
 
 }  // namespace zx

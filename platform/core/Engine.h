@@ -92,6 +92,10 @@ public:
 
   // Commits the preference store when it has pending writes.
   void CommitPrefs();
+  // Why a commit since the last call left writes unsaved (they stay pending
+  // and the next commit tries again), or nothing when every commit was saved.
+  // The driver turns it into an error instead of answering as usual.
+  std::optional<std::string> TakeUnsavedPrefsReason();
 
 private:
   void ApplySceneLoad();
@@ -108,6 +112,7 @@ private:
   std::optional<std::string> pendingScene_;
   std::string loadedScene_;
   int screenWidth_, screenHeight_;
+  std::optional<std::string> unsavedPrefsReason_;
   bool focus_ = true;
   bool quit_ = false;
 };

@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace zx {
 namespace {
@@ -27,22 +29,34 @@ std::size_t QuotedEnd(const std::string& line, std::size_t open) {
   return kNone;
 }
 
+// Where each list that one scan met closes (one past its bracket, or kNone).
+// A later list that starts outside a string of an earlier scan closes where
+// that scan saw it close, so each line is scanned about once, however many
+// unclosed brackets it holds.
+using ListCloses = std::unordered_map<std::size_t, std::size_t>;
+
 // One past the bracket that closes the list opened at `open`, or kNone.
-std::size_t ListEnd(const std::string& line, std::size_t open) {
-  int depth = 0;
-  for (std::size_t i = open; i < line.size(); ++i) {
+std::size_t ListEnd(const std::string& line, std::size_t open, ListCloses& closes) {
+  if (const auto known = closes.find(open); known != closes.end()) return known->second;
+  std::vector<std::size_t> opened;
+  std::size_t i = open;
+  for (; i < line.size(); ++i) {
     const char c = line[i];
     if (c == '"') {
       const std::size_t end = QuotedEnd(line, i);
-      if (end == kNone) return kNone;
+      if (end == kNone) break;
       i = end - 1;
     } else if (c == '[') {
-      ++depth;
-    } else if (c == ']' && --depth == 0) {
-      return i + 1;
+      opened.push_back(i);
+    } else if (c == ']' && !opened.empty()) {
+      closes[opened.back()] = i + 1;
+      opened.pop_back();
+      if (opened.empty()) break;
     }
   }
-  return kNone;
+  // Lists still open here close nowhere: the line ended or a string never did.
+  for (const std::size_t unclosed : opened) closes[unclosed] = kNone;
+  return closes[open];
 }
 
 // Deeper lists than any field takes; the limit keeps a pathological line from
@@ -78,8 +92,9 @@ std::optional<Value> FromJson(const nlohmann::json& j, int depth = 0) {
 }
 
 // A list argument, when the text at `start` is a well-formed JSON list.
-std::optional<DriverArg> ListArgument(const std::string& line, std::size_t start, std::size_t& end) {
-  end = ListEnd(line, start);
+std::optional<DriverArg> ListArgument(const std::string& line, std::size_t start, std::size_t& end,
+                                     ListCloses& closes) {
+  end = ListEnd(line, start, closes);
   if (end == kNone || !EndsArgument(line, end)) return std::nullopt;
   const std::string raw = line.substr(start, end - start);
   const auto parsed = nlohmann::json::parse(raw, nullptr, false);
@@ -137,6 +152,7 @@ Value CommandTokenizer::BareValue(const std::string& token) {
 
 bool CommandTokenizer::Split(const std::string& line, std::vector<DriverArg>& out, std::string& error) {
   out.clear();
+  ListCloses closes;
   std::size_t i = 0;
   while (true) {
     while (i < line.size() && IsSpace(line[i])) ++i;
@@ -150,7 +166,7 @@ bool CommandTokenizer::Split(const std::string& line, std::vector<DriverArg>& ou
       continue;
     }
     if (line[i] == '[') {
-      if (auto list = ListArgument(line, i, end)) {
+      if (auto list = ListArgument(line, i, end, closes)) {
         out.push_back(std::move(*list));
         i = end;
         continue;

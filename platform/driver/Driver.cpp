@@ -54,6 +54,9 @@ std::string Driver::Execute(const std::string& line) {
 }
 
 DriverReply Driver::Dispatch(const std::string& line) {
+  if (line.size() > kMaxLineBytes)
+    return DriverReply::Error("the line is " + std::to_string(line.size()) + " bytes long; at most " +
+                              std::to_string(kMaxLineBytes) + " are read");
   std::vector<DriverArg> words;
   std::string error;
   if (!CommandTokenizer::Split(line, words, error)) return DriverReply::Error(error);
@@ -65,7 +68,19 @@ DriverReply Driver::Dispatch(const std::string& line) {
   if (!command.Accepts(words.size()))
     return DriverReply::Error("usage: " + name + (command.params.empty() ? "" : " " + command.params));
   if (!engine_) return DriverReply::Error("no engine is running");
-  return RunCommand(name, command, words);
+  const DriverReply reply = RunCommand(name, command, words);
+  return WithUnsavedPrefs(name, reply);
+}
+
+// A command whose frames wrote preferences that did not reach the file is
+// not answered as usual: a script (or the program driving us) must know that
+// a kill now would lose them.
+DriverReply Driver::WithUnsavedPrefs(const std::string& name, const DriverReply& reply) {
+  const std::optional<std::string> reason = engine_->TakeUnsavedPrefsReason();
+  if (!reason) return reply;
+  const std::string unsaved = "preferences could not be saved (" + *reason + "); they are kept and tried again";
+  if (!reply.IsError()) return DriverReply::Error(name + ": " + unsaved);
+  return DriverReply::Error(reply.json().at("error").get<std::string>() + "; also " + unsaved);
 }
 
 DriverReply Driver::RunCommand(const std::string& name, const DriverCommand& command,

@@ -36,9 +36,14 @@ public:
   // Null when the factory gave no engine.
   Engine* engine() const { return engine_.get(); }
 
+  // Longer lines are refused unread: no command needs them, and the
+  // tokenizer's work grows with the line.
+  static constexpr std::size_t kMaxLineBytes = 65536;
+
 private:
   DriverReply Dispatch(const std::string& line);
   DriverReply RunCommand(const std::string& name, const DriverCommand& command, const std::vector<DriverArg>& args);
+  DriverReply WithUnsavedPrefs(const std::string& name, const DriverReply& reply);
   void QuitEngine();
 
   std::unique_ptr<Engine> engine_;

@@ -44,6 +44,22 @@ Component* TargetOf(Engine& engine, const ComponentAddress& address, const Class
   return TargetResolver(engine.world()).Resolve(address, info, failure);
 }
 
+// A static member needs no component, but an address that names an object or
+// tag still has to find it: an answer for something absent would mislead.
+std::optional<DriverReply> StaticTargetFailure(Engine& engine, const ComponentAddress& address, const ClassInfo& info) {
+  if (!address.NamesObject() && !address.NamesTag()) return std::nullopt;
+  std::optional<DriverReply> failure;
+  if (info.isComponent) {
+    TargetOf(engine, address, info, failure);
+    return failure;
+  }
+  const World& world = engine.world();
+  const bool found = address.NamesObject() ? world.Find(address.objectPath, true) != nullptr
+                                           : !world.FindGameObjectsWithTag(address.tag).empty();
+  if (!found) return DriverReply::Absent(address.text);
+  return std::nullopt;
+}
+
 DriverReply Call(Engine& engine, const Args& args) {
   const ComponentAddress address = ComponentAddress::Parse(args[0].text);
   const ClassInfo* info = ClassDB::Get().Find(address.className);
@@ -57,7 +73,9 @@ DriverReply Call(Engine& engine, const Args& args) {
   if (!method) return WrongArity(*info, name, given);
 
   Component* self = nullptr;
-  if (!method->isStatic) {
+  if (method->isStatic) {
+    if (std::optional<DriverReply> failure = StaticTargetFailure(engine, address, *info)) return *failure;
+  } else {
     std::optional<DriverReply> failure;
     self = TargetOf(engine, address, *info, failure);
     if (!self) return *failure;
@@ -92,7 +110,10 @@ FieldTarget FindFieldTarget(Engine& engine, const Args& args) {
     target.failure = DriverReply::Error(target.info->name + " has no field \"" + args[1].text + "\"");
     return target;
   }
-  if (!target.field->isStatic) target.self = TargetOf(engine, address, *target.info, target.failure);
+  if (target.field->isStatic)
+    target.failure = StaticTargetFailure(engine, address, *target.info);
+  else
+    target.self = TargetOf(engine, address, *target.info, target.failure);
   return target;
 }
 

@@ -7,8 +7,10 @@
 
 namespace zx {
 namespace {
-// Beyond this a run would take hours of frames; it is surely a typing slip.
-constexpr double kMaxAdvanceSeconds = 1e7;
+// One command runs at most an hour of frames: a script that wants more says
+// so in several commands, and a typing slip cannot hang a test run.
+constexpr double kMaxAdvanceSeconds = 3600;
+constexpr std::int64_t kMaxFrames = 216000;  // an hour of 1/60 s frames
 
 using Args = std::vector<DriverArg>;
 
@@ -37,14 +39,15 @@ DriverReply Scene(Engine& engine, const Args&) {
 DriverReply Advance(Engine& engine, const Args& args) {
   const auto seconds = DriverArgs::Number(args[0]);
   if (!seconds || !(*seconds >= 0 && *seconds <= kMaxAdvanceSeconds))
-    return DriverArgs::WrongKind("advance", "SECONDS", "a number from 0 to 1e7", args[0]);
+    return DriverArgs::WrongKind("advance", "SECONDS", "a number from 0 to 3600", args[0]);
   engine.Advance(*seconds);
   return DriverReply::Null();
 }
 
 DriverReply Frames(Engine& engine, const Args& args) {
   const auto count = DriverArgs::Integer(args[0]);
-  if (!count || *count < 0) return DriverArgs::WrongKind("frames", "N", "a whole number from 0", args[0]);
+  if (!count || *count < 0 || *count > kMaxFrames)
+    return DriverArgs::WrongKind("frames", "N", "a whole number from 0 to 216000", args[0]);
   for (std::int64_t i = 0; i < *count && !engine.QuitRequested(); ++i) engine.Frame(Engine::kHeadlessFrame);
   return DriverReply::Null();
 }

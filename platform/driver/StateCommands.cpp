@@ -81,9 +81,9 @@ DriverReply GameTime(Engine&, const Args&) { return DriverReply::Of(ValuePresent
 DriverReply TimeScale(Engine&, const Args& args) {
   if (args.empty()) return DriverReply::Of(ValuePresenter::TidyJsonNumber(Time::timeScale()));
   const auto scale = DriverArgs::Number(args[0]);
-  if (!scale || !(*scale >= 0 && *scale <= FLT_MAX))
-    return DriverArgs::WrongKind("timescale", "S", "a number from 0", args[0]);
-  Time::SetTimeScale(static_cast<float>(*scale));
+  if (!scale || !(*scale >= 0 && Time::IsValidTimeScale(*scale)))
+    return DriverArgs::WrongKind("timescale", "S", "a number from 0 to 100", args[0]);
+  Time::SetTimeScale(*scale);
   return DriverReply::Null();
 }
 

@@ -32,6 +32,8 @@ public:
   virtual bool HasPendingWrites() const = 0;
   // Makes pending writes durable; false (and one log line) when that failed.
   virtual bool Commit() = 0;
+  // Why the last commit failed, for callers that report it; "" when it did not.
+  virtual std::string LastCommitError() const { return {}; }
 };
 
 }  // namespace zx

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/FoundStoreFiles.h"
 
 namespace zx {
 namespace {
@@ -43,9 +44,15 @@ constexpr int kKindFloat = 1;
 constexpr int kKindString = 2;
 
 // Opening happens once at start-up and may wait for another process; a commit
-// runs inside a frame and must not stall it, so it gives up fast and retries.
+// runs inside a frame, so its wait is short and a failed commit is retried at
+// the next one.
 constexpr int kOpenBusyTimeoutMs = 1000;
-constexpr int kCommitBusyTimeoutMs = 10;
+// A commit waits this long for a lock another program holds (a tool reading
+// the file) before it reports that the changes are not saved yet. While
+// commits keep failing the lock is evidently held for long, so each retry
+// (one per frame that wrote) waits only briefly and frames keep their pace.
+constexpr int kCommitBusyTimeoutMs = 250;
+constexpr int kRetryBusyTimeoutMs = 10;
 constexpr int kMaxMovedAsideCopies = 1000;
 
 // Files SQLite keeps beside the database; they belong to it and move with it.
@@ -451,11 +458,20 @@ void SqlitePreferenceStore::OpenFile() {
   if (ec) return RunFromReadableValues("cannot create " + parent.string() + ": " + ec.message());
 
   const bool heldNothing = HoldsNothing(path_);
-  LoadedFile file = OpenForWriting(path_);
-  if (file.outcome.problem == Problem::kUnreadable) {
-    file.db.reset();  // The file must be closed before it can be moved.
-    if (!MoveUnreadableFileAside(file.outcome.reason)) return;
+  LoadedFile file;
+  if (const std::optional<std::string> reason = FoundStoreFiles::WhyNotAStore(path_)) {
+    // SQLite has not touched the files yet, so they are moved aside as found.
+    if (!MoveUnreadableFileAside(*reason)) return;
     file = OpenForWriting(path_);
+  } else {
+    FoundStoreFiles found = FoundStoreFiles::Keep(path_);
+    file = OpenForWriting(path_);
+    if (file.outcome.problem == Problem::kUnreadable) {
+      file.db.reset();  // The file must be closed before it can be moved.
+      found.Restore();
+      if (!MoveUnreadableFileAside(file.outcome.reason)) return;
+      file = OpenForWriting(path_);
+    }
   }
   if (!file.outcome.ok()) return RunFromReadableValues(file.outcome.reason);
   values_ = std::move(file.values);
@@ -533,6 +549,7 @@ bool SqlitePreferenceStore::Commit() {
     dirty_.clear();
     return false;
   }
+  sqlite3_busy_timeout(db_.get(), commitFailing_ ? kRetryBusyTimeoutMs : kCommitBusyTimeoutMs);
   if (const std::optional<std::string> error = WriteDirtyKeys()) {
     NoteCommitFailed(*error);
     return false;
@@ -579,6 +596,7 @@ std::optional<std::string> SqlitePreferenceStore::AbandonTransaction(const std::
 
 // Only a change between working and failing is logged, not every frame's retry.
 void SqlitePreferenceStore::NoteCommitFailed(const std::string& reason) {
+  lastCommitError_ = reason;
   if (commitFailing_) return;
   commitFailing_ = true;
   Log::Write("Preference store " + path_ + " could not save changes (" + OneLine(reason) +
@@ -586,6 +604,7 @@ void SqlitePreferenceStore::NoteCommitFailed(const std::string& reason) {
 }
 
 void SqlitePreferenceStore::NoteCommitSucceeded() {
+  lastCommitError_.clear();
   if (!commitFailing_) return;
   commitFailing_ = false;
   Log::Write("Preference store " + path_ + " is saving changes again");

@@ -18,7 +18,8 @@ namespace zx {
 // wrote nothing costs no file access. Dropping the store discards writes that
 // were never committed.
 //
-// Opening never fails: a damaged file is moved aside and a fresh one started;
+// Opening never fails: a file that is not a usable store is kept aside byte
+// for byte, with the journal files beside it, and a fresh one started;
 // an empty file becomes a fresh store; a location that cannot be written leaves
 // the store running from memory (IsPersistent() is false). Each such problem is
 // reported with one log line.
@@ -40,6 +41,7 @@ public:
   // True when there was nothing to write or all of it was written. When the
   // store runs from memory the writes are dropped and the answer is false.
   bool Commit() override;
+  std::string LastCommitError() const override { return lastCommitError_; }
 
   std::string Path() const { return path_; }
   bool IsPersistent() const { return db_ != nullptr; }
@@ -67,6 +69,7 @@ private:
   // Keys written or erased since the last successful commit.
   std::set<std::string> dirty_;
   bool commitFailing_ = false;
+  std::string lastCommitError_;
   // Declared before the statements so that they are finalized first.
   Connection db_;
   Statement begin_;

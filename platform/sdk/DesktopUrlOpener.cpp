@@ -5,9 +5,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 #include <thread>
@@ -23,10 +29,34 @@ constexpr std::string_view kStoreDetails = "market://details?id=";
 constexpr std::string_view kStoreWebPage = "https://play.google.com/store/apps/details?id=";
 constexpr const char* kDesktopOpener = "xdg-open";
 
-// Spaces and control characters have no place in an address; a browser
-// would guess at them, so such an address is refused instead.
-bool HasUnsafeCharacter(std::string_view url) {
-  return std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
+// Longer addresses than browsers and servers practically take; refusing them
+// also keeps a runaway text from reaching the desktop's opener.
+constexpr std::size_t kMaxAddressBytes = 4096;
+// How much of a refused address a log line shows.
+constexpr int32_t kShownCodePoints = 80;
+
+// Spaces, controls, bidirectional controls and other invisible characters
+// have no place in an address: a browser would guess at them, and they can
+// make an address look like another one. Such an address is refused.
+bool IsUnsafeCodePoint(UChar32 c) {
+  return u_isUWhiteSpace(c) || u_charType(c) == U_CONTROL_CHAR || u_charType(c) == U_SPACE_SEPARATOR ||
+         u_charType(c) == U_LINE_SEPARATOR || u_charType(c) == U_PARAGRAPH_SEPARATOR ||
+         u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL) || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// Why `url` cannot go out as it is, or nothing when every character may.
+std::optional<std::string> UnsafeReason(std::string_view url) {
+  if (url.size() > kMaxAddressBytes)
+    return "longer than " + std::to_string(kMaxAddressBytes) + " bytes";
+  const auto* bytes = reinterpret_cast<const uint8_t*>(url.data());
+  const auto length = static_cast<int32_t>(url.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    if (c < 0) return std::string("not valid UTF-8");
+    if (IsUnsafeCodePoint(c)) return std::string("it holds a space, control or invisible character");
+  }
+  return std::nullopt;
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -54,11 +84,32 @@ bool IsPackageName(std::string_view name) {
   });
 }
 
-// The address as it can go in a log line: control characters shown as '?'.
+// The address as it can go in a log line: its first characters, with those
+// an address may not hold written as \u{XXXX} and bytes that are not UTF-8
+// as \x{XX}, and its length when it was cut.
 std::string Printable(std::string_view url) {
-  std::string shown(url);
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  std::string shown;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(url.data());
+  const auto length = static_cast<int32_t>(std::min<std::size_t>(url.size(), INT32_MAX));
+  int32_t i = 0;
+  for (int32_t count = 0; i < length && count < kShownCodePoints; ++count) {
+    const int32_t start = i;
+    UChar32 c = 0;
+    U8_NEXT(bytes, i, length, c);
+    char escaped[16];
+    if (c < 0) {
+      for (int32_t b = start; b < i; ++b) {
+        std::snprintf(escaped, sizeof escaped, "\\x{%02X}", bytes[b]);
+        shown += escaped;
+      }
+    } else if (IsUnsafeCodePoint(c) || c == '"' || c == '\\') {
+      std::snprintf(escaped, sizeof escaped, "\\u{%04X}", static_cast<unsigned>(c));
+      shown += escaped;
+    } else {
+      shown.append(url.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
+    }
+  }
+  if (static_cast<std::size_t>(i) < url.size()) shown += "... (" + std::to_string(url.size()) + " bytes)";
   return shown;
 }
 
@@ -85,7 +136,7 @@ void Spawn(const std::string& address) {
   const int failure = posix_spawnp(&child, kDesktopOpener, &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);
   if (failure != 0) {
-    Log::Write(std::string("DesktopUrlOpener: could not start ") + kDesktopOpener + " for " + address + ": " +
+    Log::Write(std::string("DesktopUrlOpener: could not start ") + kDesktopOpener + " for " + Printable(address) + ": " +
                std::strerror(failure));
     return;
   }
@@ -94,7 +145,7 @@ void Spawn(const std::string& address) {
 }  // namespace
 
 std::optional<std::string> DesktopUrlOpener::DesktopAddress(const std::string& url) {
-  if (url.empty() || HasUnsafeCharacter(url)) return std::nullopt;
+  if (url.empty() || UnsafeReason(url)) return std::nullopt;
   if (IsWebPage(url)) return url;
   if (StartsWithIgnoringCase(url, kStoreDetails)) {
     const std::string_view package = std::string_view(url).substr(kStoreDetails.size());
@@ -104,6 +155,10 @@ std::optional<std::string> DesktopUrlOpener::DesktopAddress(const std::string& u
 }
 
 void DesktopUrlOpener::Open(const std::string& url) {
+  if (const std::optional<std::string> reason = UnsafeReason(url)) {
+    Log::Write("DesktopUrlOpener: refused to open \"" + Printable(url) + "\" (" + *reason + ")");
+    return;
+  }
   const std::optional<std::string> address = DesktopAddress(url);
   if (!address) {
     Log::Write("DesktopUrlOpener: refused to open \"" + Printable(url) + "\" (only http, https and store addresses)");

@@ -228,12 +228,16 @@ struct Culture::Impl {
         general(GeneralFormatFor(locale, canonicalName)),
         grouped(GroupedFormatFor(locale, canonicalName)) {}
 
-  // ISO form for moments the culture's form cannot hold: ICU writes years
-  // before 1 as the year of the BC era, which would read back as AD.
+  // ISO form for moments the culture's form cannot hold, so that every text
+  // written reads back to the same moment: ICU writes years before 1 as the
+  // year of the BC era, which would read back as AD, and calendars with a
+  // later epoch (the Hijri calendar of ar-SA before 622) as years of no era
+  // at all.
   std::string Format(DateTime moment, const std::string& cultureName) {
     if (general == nullptr) return moment.ToIso();
     const bool writable = moment.Year() >= 1 && WithinCalendar(moment);
-    const std::optional<icu::UnicodeString> text = writable ? FormatIcu(moment) : std::nullopt;
+    std::optional<icu::UnicodeString> text = writable ? FormatIcu(moment) : std::nullopt;
+    if (text && Parse(WithCollapsedSpaces(*text)) != moment) text.reset();
     if (!text) {
       Log::Write("Culture " + cultureName + ": cannot format " + moment.ToIso() + "; using ISO form");
       return moment.ToIso();

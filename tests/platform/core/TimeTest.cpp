@@ -1,7 +1,10 @@
 // The engine's clocks: scaled and unscaled time and the fixed physics steps.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "tests/platform/core/HookProbe.h"
 #include "tests/support/QuietOptions.h"
@@ -48,6 +51,46 @@ TEST(CoreTime, ALongFrameTakesEveryPhysicsStepItCovers) {
   EXPECT_EQ(Time::physicsStepCount(), 5u);
   engine.Frame(0.01);
   EXPECT_EQ(Time::physicsStepCount(), 6u) << "leftovers carry over to the next frame";
+}
+
+TEST(CoreTime, AFrameTakesAtMostItsCapOfPhysicsStepsAndSaysOnceThatItDroppedTheRest) {
+  // Without the cap, 1e30 s would never be worked off: 1e30 - 0.02 is 1e30.
+  Engine engine(testsupport::QuietOptions());
+  auto& probe = engine.world().CreateObject("P").AddComponent<coretest::HookProbe>("P", nullptr);
+  engine.Frame(1e30);
+  EXPECT_EQ(Time::physicsStepCount(), static_cast<std::uint64_t>(Time::kMaxPhysicsStepsPerFrame));
+  engine.Frame(3600.0);
+  EXPECT_EQ(Time::physicsStepCount(), 2u * Time::kMaxPhysicsStepsPerFrame);
+  EXPECT_EQ(probe.Count("Update"), 2);
+  ASSERT_EQ(Log::Entries().size(), 1u);
+  EXPECT_NE(Log::Entries()[0].text.find("Physics fell behind: dropped 1e+30 s of scaled time after 100 steps"),
+            std::string::npos)
+      << Log::Entries()[0].text;
+  engine.Frame(1.0 / 60.0);
+  engine.Frame(1.0 / 60.0);
+  EXPECT_EQ(Time::physicsStepCount(), 2u * Time::kMaxPhysicsStepsPerFrame + 1) << "the backlog is gone";
+}
+
+TEST(CoreTime, TheTimeScaleRefusesWhatIsNotAFiniteNumberUpToAHundred) {
+  struct ScaleCase {
+    double requested;
+    bool taken;
+    float after;
+  };
+  const ScaleCase cases[] = {
+      {0.5, true, 0.5f},   {0, true, 0.0f},      {100, true, 100.0f},
+      {-3, true, 0.0f},  // below zero pauses, as it always did
+      {100.5, false, 2.0f}, {1e30, false, 2.0f}, {std::numeric_limits<double>::infinity(), false, 2.0f},
+      {std::numeric_limits<double>::quiet_NaN(), false, 2.0f},
+  };
+  for (const ScaleCase& c : cases) {
+    SCOPED_TRACE(c.requested);
+    Engine engine(testsupport::QuietOptions());
+    Time::SetTimeScale(2);
+    EXPECT_EQ(Time::SetTimeScale(c.requested), c.taken);
+    EXPECT_EQ(Time::timeScale(), c.after);
+    EXPECT_EQ(Log::Entries().size(), c.taken ? 0u : 1u);
+  }
 }
 
 TEST(CoreTime, ANewEngineStartsItsClocksAtZero) {

@@ -76,6 +76,12 @@ TEST(CommandTokenizer, BracketedArgumentsAreJsonLists) {
   // Not a well-formed list: plain tokens, as any other bare text.
   EXPECT_EQ(DescribeAll("[1, 2"), (std::vector<std::string>{"string:[1,", "integer:2"}));
   EXPECT_EQ(DescribeAll("[x]"), (std::vector<std::string>{"string:[x]"}));
+  // A list inside an unclosed one, or after one, is still a list.
+  EXPECT_EQ(DescribeAll("[ [1, 2] [ [3]"),
+            (std::vector<std::string>{"string:[", "list:[1, 2]", "string:[", "list:[3]"}));
+  EXPECT_EQ(DescribeAll("[ \"[1]\" [2]"), (std::vector<std::string>{"string:[", "quoted string:[1]", "list:[2]"}));
+  EXPECT_EQ(DescribeAll("[a x\"b [3] d\""),
+            (std::vector<std::string>{"string:[a", "string:x\"b", "list:[3]", "string:d\""}));
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   EXPECT_EQ(DescribeAll(deep), (std::vector<std::string>{"string:" + deep}));
 }

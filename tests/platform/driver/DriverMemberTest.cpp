@@ -19,7 +19,12 @@ TEST_F(DriverMembers, WithoutTheSceneComponentsAreAbsentButStaticMembersWork) {
                  {"get DriverCrate weight", "{\"absent\":\"DriverCrate\"}"},
                  {"get CrateA:DriverCrate weight", "{\"absent\":\"CrateA:DriverCrate\"}"},
                  {"get #Loot:DriverCrate weight", "{\"absent\":\"#Loot:DriverCrate\"}"},
-                 {"call DriverProbe Twice 21", "42"}});
+                 {"call DriverProbe Twice 21", "42"},
+                 // A static member still needs the object its address names.
+                 {"call a/b/c/d:DriverProbe Twice 21", "{\"absent\":\"a/b/c/d:DriverProbe\"}"},
+                 {"call #Nobody:DriverProbe Twice 21", "{\"absent\":\"#Nobody:DriverProbe\"}"},
+                 {"get a/b:DriverProbe awakened", "{\"absent\":\"a/b:DriverProbe\"}"},
+                 {"call a/b/c/d:GameData GetCoins", "{\"absent\":\"a/b/c/d:GameData\"}"}});
   EXPECT_EQ(Run("get DriverProbe awakened"), std::to_string(awakened));
   EXPECT_EQ(Run("set DriverProbe awakened 40"), "null");
   EXPECT_EQ(DriverProbe::awakened, 40);

@@ -67,6 +67,13 @@ TEST_F(DriverLoop, NamesWhatWasWrongWithEachBadCommand) {
       {"clock set 2026-02-30T00:00:00", "ISO must be a date-time"},
       {"clock advance -1", "SECONDS must be a number from 0"},
       {"timescale -1", "S must be a number from 0"},
+      // Bounds that keep a slip of the keyboard from hanging a run.
+      {"frames 216001", "frames: N must be a whole number from 0 to 216000"},
+      {"frames 9223372036854775807", "frames: N must be a whole number from 0 to 216000"},
+      {"advance 3600.5", "advance: SECONDS must be a number from 0 to 3600"},
+      {"advance 1e7", "advance: SECONDS must be a number from 0 to 3600"},
+      {"timescale 1e30", "timescale: S must be a number from 0 to 100"},
+      {"timescale 100.5", "timescale: S must be a number from 0 to 100"},
       {"load NoSuchDriverScene", "no scene \"NoSuchDriverScene\""},
       // Classes, operations and fields.
       {"call NoSuchClass Run", "unknown class \"NoSuchClass\""},
@@ -83,6 +90,11 @@ TEST_F(DriverLoop, NamesWhatWasWrongWithEachBadCommand) {
       {"set DriverProbe count lots", "DriverProbe.count: expected an integer"},
       {"set DriverProbe mood Furious", "no member Furious in ProbeMood"},
       {"set DriverProbe offset [1, 2]", "expected a list of 3 numbers"},
+      // A float cannot hold these; converting them anyway is undefined.
+      {"set DriverProbe offset [1e300, 0, 0]", "DriverProbe.offset: item 0: number 1e+300 is out of range"},
+      {"set DriverProbe offset [0, -3.5e38, 0]", "DriverProbe.offset: item 1: number -3.5e+38 is out of range"},
+      {"set DriverProbe ratio 1e39", "DriverProbe.ratio: number 1e+39 is out of range"},
+      {"set Probe:Transform localPosition [1e300, 0, 0]", "Transform.localPosition: item 0: number 1e+300"},
       // Addressing.
       {"get DriverCrate weight", "2 live DriverCrate components"},
       {"get Probe:DriverCrate weight", "object Probe has no DriverCrate component"},

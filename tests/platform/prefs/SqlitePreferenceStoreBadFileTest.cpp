@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "platform/core/Log.h"
@@ -126,6 +127,94 @@ TEST_P(UnreadableFileTest, IsMovedAsideAndAFreshStoreStarted) {
 
 INSTANTIATE_TEST_SUITE_P(SqlitePreferenceStore, UnreadableFileTest, ::testing::ValuesIn(kUnreadableFiles),
                          [](const ::testing::TestParamInfo<UnreadableFile>& info) { return info.param.name; });
+
+// Files as found beside each other: the store (suffix "") and its journals.
+using FoundFiles = std::map<std::string, std::string>;
+
+// A journal of a foreign database, left hot by a writer that was killed, put
+// beside a healthy store: rolling it back writes foreign pages into the store.
+FoundFiles HealthyStoreWithForeignHotJournal(const std::string& scratch) {
+  const std::string foreign = scratch + ".foreign";
+  DatabaseBytes(foreign, "PRAGMA journal_mode = DELETE; CREATE TABLE scores(player TEXT, points INTEGER);"
+                         "INSERT INTO scores VALUES('a', 1);");
+  const std::string report = prefstest::RunInChild([&] {
+    // Never closed: the child ends in the middle of the transaction.
+    auto* writer = new prefstest::RawDatabase(foreign);
+    return writer->Exec("PRAGMA synchronous = OFF; BEGIN; DROP TABLE scores; CREATE TABLE other(x);");
+  });
+  EXPECT_EQ(report, "");
+  const std::string journal = ReadBytes(foreign + "-journal");
+  EXPECT_FALSE(journal.empty()) << "the killed writer left no journal";
+  return {{"", HealthyStoreBytes(scratch)}, {"-journal", journal}};
+}
+
+struct FilesAsFound {
+  const char* name;
+  std::function<FoundFiles(const std::string& scratch)> files;
+};
+
+const FilesAsFound kFilesAsFound[] = {
+    {"OneByte", [](const std::string&) { return FoundFiles{{"", "S"}}; }},
+    {"OnlyTheMagicWords", [](const std::string&) { return FoundFiles{{"", std::string("SQLite format 3\0", 16)}}; }},
+    {"EmptyStoreWithGarbageLog",
+     [](const std::string&) { return FoundFiles{{"", ""}, {"-wal", std::string(5000, 'w')}}; }},
+    {"HealthyStoreWithGarbageLog",
+     [](const std::string& scratch) {
+       return FoundFiles{{"", HealthyStoreBytes(scratch)}, {"-wal", "not a log, but it may hold what was saved"}};
+     }},
+    {"HealthyStoreWithForeignHotJournal", HealthyStoreWithForeignHotJournal},
+};
+
+void PrintTo(const FilesAsFound& files, std::ostream* out) { *out << files.name; }
+
+class FilesAsFoundTest : public ::testing::TestWithParam<FilesAsFound> {
+protected:
+  void SetUp() override { Log::Clear(); }
+  testsupport::TempDir dir_;
+  std::string path_ = dir_.File("prefs.db");
+};
+
+TEST_P(FilesAsFoundTest, AreKeptAsideByteForByteWithTheirJournals) {
+  const FoundFiles found = GetParam().files(dir_.File("scratch.db"));
+  for (const auto& [suffix, bytes] : found) WriteBytes(path_ + suffix, bytes);
+  Log::Clear();
+
+  auto store = SqlitePreferenceStore::Open(path_);
+  EXPECT_TRUE(store->IsPersistent());
+  for (const auto& [suffix, bytes] : found)
+    EXPECT_EQ(ReadBytes(path_ + ".corrupt-1" + suffix), bytes) << "prefs.db" << suffix << " must be kept as found";
+  ASSERT_EQ(Log::Entries().size(), 1u);
+  EXPECT_EQ(LogLinesContaining("); moved it to " + path_ + ".corrupt-1 and started a fresh store"), 1);
+  EXPECT_FALSE(store->HasKey("coins"));
+  EXPECT_FALSE(fs::exists(path_ + ".as-found")) << "no working copy is left behind";
+  store->SetInt("coins", 8);
+  ASSERT_TRUE(store->Commit());
+}
+
+INSTANTIATE_TEST_SUITE_P(SqlitePreferenceStore, FilesAsFoundTest, ::testing::ValuesIn(kFilesAsFound),
+                         [](const ::testing::TestParamInfo<FilesAsFound>& info) { return info.param.name; });
+
+TEST(SqlitePreferenceStoreFilesAsFound, AStoreWithAJournalToApplyOpensWithoutCopiesLeft) {
+  // A store killed after committing leaves its log; it is applied, not kept aside.
+  testsupport::TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  const std::string report = prefstest::RunInChild([&] {
+    auto store = SqlitePreferenceStore::Open(path);
+    store->SetInt("coins", 12);
+    if (!store->Commit()) return std::string("commit failed");
+    store.release();  // ends like a killed process: no checkpoint, the log stays
+    return std::string();
+  });
+  ASSERT_EQ(report, "");
+  ASSERT_FALSE(ReadBytes(path + "-wal").empty());
+  Log::Clear();
+  auto store = SqlitePreferenceStore::Open(path);
+  EXPECT_EQ(store->GetInt("coins"), 12);
+  EXPECT_TRUE(Log::Entries().empty());
+  EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+  EXPECT_FALSE(fs::exists(path + ".as-found"));
+  EXPECT_FALSE(fs::exists(path + ".as-found-wal"));
+}
 
 class SqlitePreferenceStoreBadPathTest : public ::testing::Test {
 protected:

@@ -1,11 +1,13 @@
 #include "platform/time/Culture.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,46 @@ const char* const kRoundTripCultures[] = {"en-US", "de-DE", "fr-FR", "ja-JP", "a
 TEST(CultureGeneral, ReadsBackEveryMomentItWrites) {
   const std::vector<DateTime> moments = SampleMoments();
   for (const char* name : kRoundTripCultures) {
+    const Culture culture(name);
+    for (const DateTime moment : moments) {
+      const std::string text = culture.FormatGeneral(moment);
+      ASSERT_EQ(culture.ParseGeneral(text), moment) << name << ' ' << moment.ToIso() << " written as \"" << text << '"';
+    }
+  }
+}
+
+// Every culture ICU knows, under its canonical name, each once.
+std::vector<std::string> EveryCultureName() {
+  std::set<std::string> names;
+  int32_t count = 0;
+  const icu::Locale* all = icu::Locale::getAvailableLocales(count);
+  for (int32_t i = 0; i < count; ++i) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::string tag = all[i].toLanguageTag<std::string>(status);
+    if (U_SUCCESS(status)) names.insert(Culture(tag).Name());
+  }
+  return {names.begin(), names.end()};
+}
+
+// Years across the clock's range (0000 to 9999), with those where calendars
+// other than the Gregorian one change era or begin (the Hijri calendar in 622,
+// the Buddhist and Japanese eras, the Gregorian reform).
+std::vector<DateTime> MomentsAcrossTheClocksYears() {
+  std::vector<DateTime> moments;
+  for (const int year : {0, 1, 2, 100, 579, 621, 622, 623, 660, 1000, 1582, 1868, 1912, 1926, 1970, 1989, 2019,
+                         2026, 2100, 3000, 5000, 9999}) {
+    moments.push_back(DateTime::FromCivil(year, 1, 1, 0, 0, 0));
+    moments.push_back(DateTime::FromCivil(year, 7, 16, 12, 30, 45));
+    moments.push_back(DateTime::FromCivil(year, 12, 31, 23, 59, 59));
+  }
+  return moments;
+}
+
+TEST(CultureGeneral, EveryCultureReadsBackWhatItWritesInEveryYearOfTheClock) {
+  const std::vector<DateTime> moments = MomentsAcrossTheClocksYears();
+  const std::vector<std::string> names = EveryCultureName();
+  ASSERT_GT(names.size(), 100u) << "ICU's locale data seems missing";
+  for (const std::string& name : names) {
     const Culture culture(name);
     for (const DateTime moment : moments) {
       const std::string text = culture.FormatGeneral(moment);
