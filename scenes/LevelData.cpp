@@ -30,6 +30,36 @@ LevelData::Hazard FarPit(float at, float edge, std::string respawn, float width 
   return {at, width, edge, LevelData::kStreetHalfDepth, std::move(respawn)};
 }
 
+bool NearHazard(const LevelData& level, float at) {
+  constexpr float kClearance = 1.5f;
+  return std::any_of(level.hazards.begin(), level.hazards.end(), [&](const LevelData::Hazard& h) {
+    return at > h.at - kClearance && at < h.at + h.width + kClearance;
+  });
+}
+
+// The camera comes nearer for a small fight and draws back for a crowd or a Boss.
+float ZoomFor(const LevelData& level, std::size_t wave) {
+  constexpr float kNear = 1, kFar = -1.5f, kBoss = -2.5f;
+  const auto& groups = level.waves[wave].enemies;
+  if (std::any_of(groups.begin(), groups.end(), [](const Group& g) { return g.type == "Boss"; })) return kBoss;
+  const int enemies = level.EnemyCount(wave);
+  return enemies <= 2 ? kNear : (enemies >= 4 ? kFar : 0);
+}
+
+// One shop door in the middle of each area, away from the holes, the kinds
+// taking turns; a zoom zone where each area begins.
+void Dress(LevelData& level) {
+  constexpr float kDoorInArea = 7, kZoneInArea = LevelData::kHeroStart;
+  level.night = level.map == 2;
+  for (std::size_t w = 0; w < level.waves.size(); ++w) {
+    const float start = level.AreaStart(w);
+    float door = start + kDoorInArea;
+    if (NearHazard(level, door)) door = start + kDoorInArea - 4;
+    level.doors.push_back({door, (level.number + static_cast<int>(w)) % 2 == 1});
+    level.zooms.push_back({start + kZoneInArea, ZoomFor(level, w)});
+  }
+}
+
 LevelData Level(int number, std::vector<Wave> waves, std::vector<LevelData::Pickup> pickups = {},
                 std::vector<LevelData::Crate> crates = {}, std::vector<LevelData::Hazard> hazards = {}) {
   LevelData level;
@@ -39,6 +69,7 @@ LevelData Level(int number, std::vector<Wave> waves, std::vector<LevelData::Pick
   level.pickups = std::move(pickups);
   level.crates = std::move(crates);
   level.hazards = std::move(hazards);
+  Dress(level);
   return level;
 }
 

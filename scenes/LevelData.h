@@ -46,6 +46,17 @@ struct LevelData {
     float zTo = 0;
     std::string respawn;  // "Pos", "DPos" or "" for none
   };
+  // A shop door in the buildings behind the street, opened by whoever walks
+  // past: a pair of glass leaves that part sideways, or a shutter that rolls up.
+  struct Door {
+    float at = 0;
+    bool shutter = false;
+  };
+  // From `at` on, the camera's zoom point sits `value` nearer (negative: farther).
+  struct ZoomZone {
+    float at = 0;
+    float value = 0;
+  };
   struct Spawn {
     std::string type;
     float at = 0;
@@ -58,6 +69,10 @@ struct LevelData {
   std::vector<Pickup> pickups;
   std::vector<Crate> crates;
   std::vector<Hazard> hazards;
+  std::vector<Door> doors;
+  std::vector<ZoomZone> zooms;
+  // Map 2 is fought at night, under the street lamps.
+  bool night = false;
 
   // Level `number` (1 to 30); null for another number.
   static const LevelData* Get(int number);

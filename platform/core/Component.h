@@ -48,6 +48,10 @@ public:
   // What the driver shows for a field that refers to this component: by
   // default whether its object is active; labels, images and bars override.
   virtual Value Present() const;
+  // False for a component that has none of the per-frame hooks (FixedUpdate,
+  // Update, LateUpdate) nor the focus and quit broadcasts: the world leaves
+  // it out of those walks, so scenery made of many pieces costs no frame time.
+  virtual bool TakesFrameHooks() const { return true; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -35,6 +35,7 @@ public:
 
   Transform* parent() const;
   Value Present() const override;
+  bool TakesFrameHooks() const override { return false; }
 };
 
 }  // namespace zx

@@ -75,8 +75,8 @@ Component& World::AttachComponent(GameObject& object, std::unique_ptr<Component>
   c.id_ = {id_, slot, componentSlots_[slot].generation};
   object.components_.push_back(std::move(component));
   if (walkIndex_.size() <= slot) walkIndex_.resize(slot + 1, kNotWalked);
-  if (dynamic_cast<Transform*>(&c)) {
-    walkIndex_[slot] = kNotWalked;  // transforms have no frame hooks
+  if (!c.TakesFrameHooks()) {
+    walkIndex_[slot] = kNotWalked;
   } else {
     walkIndex_[slot] = static_cast<std::uint32_t>(walk_.size());
     walk_.push_back(&c);

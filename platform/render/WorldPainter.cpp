@@ -5,6 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/render/SdlPainter.h"
+#include "platform/render/WorldLighting.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldSprite.h"
 #include "platform/render/WorldView.h"
@@ -16,16 +17,33 @@ bool OffScreen(const ScreenRect& r, int width, int height) {
   return r.x + r.w < 0 || r.y + r.h < 0 || r.x > width || r.y > height;
 }
 
+// Pools lie on the floor band, under the sprites; halos shine over them.
+void PaintGlows(const std::vector<WorldLighting::Glow>& glows, bool onGround, const ScreenRect& ground,
+                SdlPainter& painter) {
+  if (onGround) painter.PushClip(ground);
+  for (const WorldLighting::Glow& glow : glows) {
+    if (glow.onGround != onGround) continue;
+    if (onGround)
+      painter.FillRect(glow.rect, glow.color);
+    else
+      painter.FillRoundedRect(glow.rect, glow.rect.w / 2, glow.color);
+  }
+  if (onGround) painter.PopClip();
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidth, int windowHeight) {
   const WorldView* view = WorldProjection::FindView(world);
   const WorldProjection projection(view, windowWidth, windowHeight);
-  painter.Clear(view ? view->backgroundColor : WorldView::kDefaultBackground);
+  const WorldLighting lighting(world, view);
+  painter.Clear(lighting.Ambient(view ? view->backgroundColor : WorldView::kDefaultBackground));
 
   const float groundTop = std::max(0.0f, projection.GroundTop());
-  painter.FillRect({0, groundTop, static_cast<float>(windowWidth), windowHeight - groundTop},
-                   view ? view->groundColor : WorldView::kDefaultGround);
+  const ScreenRect ground{0, groundTop, static_cast<float>(windowWidth), windowHeight - groundTop};
+  painter.FillRect(ground, lighting.Ambient(view ? view->groundColor : WorldView::kDefaultGround));
+  const std::vector<WorldLighting::Glow> glows = lighting.Glows(projection);
+  PaintGlows(glows, true, ground, painter);
 
   for (const WorldSprite* sprite : WorldProjection::SpritesFarToNear(world)) {
     const Transform& t = sprite->transform();
@@ -34,10 +52,11 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
         projection.SpriteRect(t.position(), sprite->width * std::abs(scale.x), sprite->height * std::abs(scale.y));
     if (rect.IsEmpty() || OffScreen(rect, windowWidth, windowHeight)) continue;
     if (sprite->sprite.empty())
-      painter.FillRect(rect, sprite->color);
+      painter.FillRect(rect, lighting.Lit(sprite->color, t.position()));
     else
-      painter.DrawPicture(sprite->sprite, rect, sprite->color, scale.x < 0);
+      painter.DrawPicture(sprite->sprite, rect, lighting.Lit(sprite->color, t.position()), scale.x < 0);
   }
+  PaintGlows(glows, false, ground, painter);
 }
 
 }  // namespace zx

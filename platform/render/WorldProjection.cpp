@@ -15,10 +15,12 @@ WorldProjection::WorldProjection(const WorldView* view, int windowWidth, int win
       depthFactor_(view ? view->depthFactor : WorldView::kDefaultDepthFactor),
       groundDepth_(view ? view->groundDepth : WorldView::kDefaultGroundDepth),
       // Scaled with the window height so the level keeps its size next to the canvas.
-      pixelsPerUnit_((view ? view->pixelsPerUnit : WorldView::kDefaultPixelsPerUnit) * windowHeight /
-                     Canvas::kReferenceHeight),
+      pixelsPerUnit_((view ? view->pixelsPerUnit * view->CurrentZoom() : WorldView::kDefaultPixelsPerUnit) *
+                     windowHeight / Canvas::kReferenceHeight),
       originX_(windowWidth / 2.0f),
-      originY_(windowHeight * (view ? view->groundLine : WorldView::kDefaultGroundLine)) {}
+      // A raised eye sees the level lower in the window.
+      originY_(windowHeight * (view ? view->groundLine : WorldView::kDefaultGroundLine) +
+               (view ? view->CurrentLift() : 0) * pixelsPerUnit_) {}
 
 float WorldProjection::ScreenX(float worldX) const { return originX_ - (worldX - centreX_) * pixelsPerUnit_; }
 

@@ -19,6 +19,9 @@ public:
   // Sprites are drawn far to near (by depth: negative z is farther); a positive offset draws this
   // one in front of others at the same depth.
   float sortOffset = 0;
+
+  // Only drawn: never walked each frame.
+  bool TakesFrameHooks() const override { return false; }
 };
 
 }  // namespace zx

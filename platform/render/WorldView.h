@@ -9,6 +9,13 @@ namespace zx {
 // the side: world x runs to the left of the screen, y up, and depth (negative z, into the screen) lifts a
 // sprite up the screen. Without a view in the scene the window centres on the
 // origin with the defaults below.
+//
+// With an `eye` (a camera object of the scene) the view looks from there
+// instead of following `target`: it centres on the eye's x, the picture moves
+// down as the eye rises above `eyeHeight`, and it is scaled by `eyeDistance` /
+// (eye z - centre depth), so an eye that comes nearer shows the level larger.
+// At (x, `eyeHeight`, centre depth + `eyeDistance`) the eye shows what a view
+// without one shows when centred on x.
 class WorldView : public Component {
 public:
   static constexpr float kDefaultPixelsPerUnit = 60;
@@ -17,9 +24,15 @@ public:
   static constexpr float kDefaultGroundDepth = 4;
   static constexpr Color kDefaultBackground{0.16f, 0.18f, 0.24f, 1};
   static constexpr Color kDefaultGround{0.30f, 0.27f, 0.23f, 1};
+  static constexpr float kDefaultEyeDistance = 8;
+  // An eye nearer than this share of `eyeDistance` (or behind the centre) scales no further.
+  static constexpr float kNearestEye = 0.2f;
 
   // When set, the view follows this object along x (and along z with followDepth).
   ObjectRef target;
+  ObjectRef eye;
+  float eyeDistance = kDefaultEyeDistance;
+  float eyeHeight = 0;
   float centreX = 0;
   float centreZ = 0;
   bool followDepth = false;
@@ -33,10 +46,17 @@ public:
   float groundDepth = kDefaultGroundDepth;
   Color backgroundColor = kDefaultBackground;
   Color groundColor = kDefaultGround;
+  // Light that falls everywhere: white is daylight, darker colours make a
+  // night in which the scene's lamps (Light) stand out.
+  Color ambientLight{1, 1, 1, 1};
 
   // The centre the window shows now: the target's when it has one.
   float CurrentCentreX() const;
   float CurrentCentreZ() const;
+  // How much larger than at rest the eye shows the level (1 without an eye).
+  float CurrentZoom() const;
+  // How far the eye is above `eyeHeight` (0 without an eye).
+  float CurrentLift() const;
 };
 
 }  // namespace zx

@@ -8,11 +8,8 @@
 #include "level/GameManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "platform/effects/CameraShake.h"
-#include "platform/effects/SlowMotionDelay.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
-#include "platform/render/WorldView.h"
 #include "profile/GameData.h"
 #include "scenes/enemies/EnemyCatalog.h"
 #include "scenes/enemies/EnemyFactory.h"
@@ -20,6 +17,7 @@
 #include "scenes/heroes/HeroCatalog.h"
 #include "scenes/heroes/HeroFactory.h"
 #include "scenes/levels/LevelPages.h"
+#include "scenes/levels/LevelCamera.h"
 #include "scenes/levels/LevelScreens.h"
 #include "scenes/levels/PropFactory.h"
 #include "scenes/levels/StreetBuilder.h"
@@ -77,15 +75,6 @@ void BuildProps(zx::World& world, zx::GameObject& root, const LevelData& level) 
     PropFactory::Crate(world, &root, At(crate.at, crate.z), crate.item, crate.chance, crate.hp);
 }
 
-zx::GameObject& BuildCamera(zx::World& world, zx::GameObject& hero) {
-  zx::GameObject& camera = world.CreateObject("Main Camera");
-  camera.tag = "MainCamera";
-  camera.AddComponent<zx::WorldView>().target = &hero;
-  camera.AddComponent<zx::CameraShake>();
-  camera.AddComponent<zx::SlowMotionDelay>();
-  return camera;
-}
-
 // A level number without content is brought into range and written back, so
 // that scoring, coins and unlocks count the level that is played.
 int ValidLevel(int level, const std::string& sceneName) {
@@ -117,7 +106,7 @@ LevelBuilder::Built LevelBuilder::Build(zx::World& world, const LevelData& level
   std::vector<EnemyWave> waves;
   for (std::size_t w = 0; w < level.waves.size(); ++w) waves.push_back(BuildWave(world, root, level, w));
   BuildProps(world, root, level);
-  built.camera = &BuildCamera(world, hero);
+  built.camera = &LevelCamera::Build(world, level);
 
   BuildFightInterface(world, &hero);
   UIManager* ui = world.FindObjectOfType<UIManager>(true);

@@ -1,15 +1,27 @@
 #include "scenes/levels/PropFactory.h"
 
+#include <memory>
+
 #include "combat/BreakableObject.h"
 #include "combat/HealthPickup.h"
 #include "combat/HealthSystem.h"
 #include "combat/ObjectTemplates.h"
 #include "combat/Projectile.h"
 #include "combat/WeaponPickup.h"
+#include "level/HoriDoorManager.h"
+#include "level/JRandomAnimator.h"
+#include "level/MyLightOff.h"
+#include "level/VertDoorManager.h"
+#include "level/ZoomTrigger.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Transform.h"
+#include "platform/doors/SlidingDoor.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
+#include "platform/render/Light.h"
 #include "platform/render/WorldSprite.h"
+#include "platform/render/WorldView.h"
+#include "scenes/levels/PropSwing.h"
 #include "scenes/levels/WeaponCatalog.h"
 
 namespace {
@@ -119,4 +131,163 @@ zx::GameObject& PropFactory::Crate(zx::World& world, zx::GameObject* parent, zx:
   }
   Look(crate, {0.6f, 0.42f, 0.2f, 1}, kCrateSize, kCrateSize);
   return crate;
+}
+
+// ---- Street dressing -----------------------------------------------------------
+
+namespace {
+constexpr float kDoorwayWidth = 1.6f;
+constexpr float kDoorwayHeight = 2;
+constexpr float kTriggerWidth = 2.4f;
+constexpr float kShutterRise = 1.75f;
+// Depth order within a doorway, from the back: inside, leaves, frame and wall.
+constexpr float kInside = 0.01f, kLeaf = 0.03f, kLeafGlass = 0.035f, kFrame = 0.05f;
+
+zx::GameObject& Part(zx::World& world, zx::GameObject& parent, const std::string& name, zx::Vec3 local,
+                     zx::Color colour, float width, float height, float sortOffset) {
+  zx::GameObject& object = world.CreateObject(name, &parent);
+  object.transform().localPosition = local;
+  Look(object, colour, width, height).sortOffset = sortOffset;
+  return object;
+}
+
+zx::GameObject& Doorway(zx::World& world, zx::GameObject* parent, const std::string& name, zx::Vec3 position) {
+  zx::GameObject& door = Placed(world, name, parent, position);
+  // The lit shop behind the door, with a counter.
+  Part(world, door, "Inside", {}, {0.55f, 0.45f, 0.3f, 1}, kDoorwayWidth, kDoorwayHeight, kInside);
+  Part(world, door, "Counter", {0.3f, 0, 0}, {0.35f, 0.25f, 0.18f, 1}, 0.8f, 0.8f, kInside + 0.005f);
+  // The frame: two posts and a lintel.
+  const zx::Color frame{0.18f, 0.17f, 0.2f, 1};
+  Part(world, door, "PostLeft", {kDoorwayWidth / 2 + 0.06f, 0, 0}, frame, 0.12f, kDoorwayHeight + 0.1f, kFrame);
+  Part(world, door, "PostRight", {-kDoorwayWidth / 2 - 0.06f, 0, 0}, frame, 0.12f, kDoorwayHeight + 0.1f, kFrame);
+  Part(world, door, "Lintel", {0, kDoorwayHeight, 0}, frame, kDoorwayWidth + 0.24f, 0.12f, kFrame);
+  return door;
+}
+
+// A volume across the street. It is a root of its own: the physics looks at
+// every trigger each step, and a shallow one is quicker to place.
+zx::BoxCollider& TriggerAcross(zx::World& world, const std::string& name, float x, float width, float streetDepth) {
+  zx::GameObject& zone = Placed(world, name, nullptr, {x, 0, 0});
+  auto& box = zone.AddComponent<zx::BoxCollider>();
+  box.isTrigger = true;
+  box.size = {width, 2, streetDepth};
+  box.center = {0, 1, 0};
+  return box;
+}
+
+zx::SlidingDoor& Leaf(zx::World& world, zx::GameObject& door, const std::string& name, float side) {
+  const float width = kDoorwayWidth / 2;
+  zx::GameObject& leaf = Part(world, door, name, {side * width / 2, 0, 0}, {0.3f, 0.32f, 0.36f, 1}, width,
+                              kDoorwayHeight, kLeaf);
+  Part(world, leaf, "Glass", {0, 0.12f, 0}, {0.55f, 0.75f, 0.85f, 1}, width - 0.12f, kDoorwayHeight - 0.24f,
+       kLeafGlass);
+  auto& sliding = leaf.AddComponent<zx::SlidingDoor>();
+  sliding.openOffset = {side * width * 0.9f, 0, 0};
+  sliding.openTime = 0.45f;
+  sliding.closeTime = 0.7f;
+  sliding.waitTime = 2.5f;
+  sliding.openEase = zx::Ease::OutSine;
+  sliding.closeEase = zx::Ease::InOutSine;
+  sliding.openSound = "SlidingDoorOpen";
+  sliding.closeSound = "SlidingDoorClose";
+  return sliding;
+}
+
+std::shared_ptr<const zx::AnimatorController> SwayController(float halfPeriod) {
+  auto c = std::make_shared<zx::AnimatorController>();
+  c->AddState("Sway", halfPeriod * 2, true).Event(0, "SwingOut").Event(halfPeriod, "SwingBack");
+  return c;
+}
+}  // namespace
+
+zx::GameObject& PropFactory::SlidingDoors(zx::World& world, zx::GameObject* parent, zx::Vec3 position,
+                                          float streetDepth) {
+  zx::World::Batch batch(world);
+  zx::GameObject& door = Doorway(world, parent, "SlidingDoors", position);
+  // World x runs to the left of the screen: +x is the left leaf.
+  zx::SlidingDoor& left = Leaf(world, door, "LeafLeft", 1);
+  zx::SlidingDoor& right = Leaf(world, door, "LeafRight", -1);
+  auto& manager =
+      TriggerAcross(world, "DoorTrigger", position.x, kTriggerWidth, streetDepth).gameObject().AddComponent<HoriDoorManager>();
+  manager.door1 = &left;
+  manager.door2 = &right;
+  return door;
+}
+
+zx::GameObject& PropFactory::Shutter(zx::World& world, zx::GameObject* parent, zx::Vec3 position, float streetDepth,
+                                     zx::Color wallColour) {
+  zx::World::Batch batch(world);
+  zx::GameObject& door = Doorway(world, parent, "Shutter", position);
+  zx::GameObject& shutter =
+      Part(world, door, "ShutterLeaf", {}, {0.62f, 0.64f, 0.66f, 1}, kDoorwayWidth, kDoorwayHeight, kLeaf);
+  for (int slat = 1; slat < 6; ++slat)
+    Part(world, shutter, "Slat", {0, slat * kDoorwayHeight / 6, 0}, {0.48f, 0.5f, 0.53f, 1}, kDoorwayWidth, 0.05f,
+         kLeafGlass);
+  Part(world, shutter, "Handle", {0, 0.15f, 0}, {0.25f, 0.25f, 0.28f, 1}, 0.3f, 0.06f, kLeafGlass);
+  // The wall above the doorway hides the shutter as it rolls up.
+  Part(world, door, "WallAbove", {0, kDoorwayHeight + 0.12f, 0}, wallColour, kDoorwayWidth + 0.4f, kShutterRise + 0.1f,
+       kFrame + 0.01f);
+  auto& sliding = shutter.AddComponent<zx::SlidingDoor>();
+  sliding.openOffset = {0, kShutterRise, 0};
+  sliding.openTime = 0.9f;
+  sliding.closeTime = 1.1f;
+  sliding.waitTime = 3;
+  sliding.openEase = zx::Ease::InOutSine;
+  sliding.closeEase = zx::Ease::OutQuad;
+  sliding.openSound = "ShutterOpen";
+  sliding.closeSound = "ShutterClose";
+  auto& manager =
+      TriggerAcross(world, "DoorTrigger", position.x, kTriggerWidth, streetDepth).gameObject().AddComponent<VertDoorManager>();
+  manager.door1 = &sliding;
+  return door;
+}
+
+zx::GameObject& PropFactory::StreetLamp(zx::World& world, zx::GameObject* parent, zx::Vec3 position, bool lit,
+                                        bool keyToggled) {
+  zx::World::Batch batch(world);
+  constexpr float kPoleHeight = 3.4f;
+  constexpr float kOverStreet = 1.2f;
+  const zx::Color iron{0.16f, 0.17f, 0.19f, 1};
+  zx::GameObject& lamp = Placed(world, "StreetLamp", parent, position);
+  Look(lamp, iron, 0.12f, kPoleHeight);
+  Part(world, lamp, "Base", {}, iron, 0.3f, 0.25f, 0.001f);
+  Part(world, lamp, "Arm", {-0.25f, kPoleHeight - 0.1f, 0}, iron, 0.6f, 0.08f, 0.001f);
+  Part(world, lamp, "Head", {-0.5f, kPoleHeight - 0.22f, 0}, lit ? zx::Color{1, 0.92f, 0.7f, 1} : zx::Color{0.7f, 0.72f, 0.7f, 1},
+       0.32f, 0.14f, 0.002f);
+  zx::GameObject& bulb = world.CreateObject("Light", &lamp);
+  // The light sits out over the street, so its pool lies on the road; raised
+  // by as much as that depth lowers it in the side view, it still shows at the head.
+  bulb.transform().localPosition = {-0.5f, kPoleHeight - 0.2f + kOverStreet * zx::WorldView::kDefaultDepthFactor,
+                                    kOverStreet};
+  auto& light = bulb.AddComponent<zx::Light>();
+  light.color = {1, 0.82f, 0.5f, 1};
+  light.intensity = 0.9f;
+  light.range = 3.2f;
+  light.haloSize = 0.55f;
+  light.SetEnabled(lit);
+  if (keyToggled) lamp.AddComponent<MyLightOff>().myLight = &light;
+  return lamp;
+}
+
+zx::GameObject& PropFactory::HangingSign(zx::World& world, zx::GameObject* parent, zx::Vec3 position,
+                                         zx::Color colour) {
+  zx::World::Batch batch(world);
+  zx::GameObject& bracket = Placed(world, "SignBracket", parent, position);
+  Look(bracket, {0.16f, 0.17f, 0.19f, 1}, 0.7f, 0.06f);
+  zx::GameObject& sign = Part(world, bracket, "HangingSign", {0, -0.62f, 0}, {0.2f, 0.18f, 0.16f, 1}, 0.62f, 0.56f, 0.01f);
+  Part(world, sign, "Face", {0, 0.04f, 0}, colour, 0.54f, 0.48f, 0.02f);
+  auto& swing = sign.AddComponent<PropSwing>();
+  auto& animator = sign.AddComponent<zx::Animator>();
+  animator.controller = SwayController(swing.halfPeriod);
+  // Still unless the coin toss says otherwise.
+  animator.SetEnabled(false);
+  sign.AddComponent<JRandomAnimator>();
+  return bracket;
+}
+
+zx::GameObject& PropFactory::ZoomZone(zx::World& world, zx::Vec3 position, float value, float streetDepth) {
+  zx::World::Batch batch(world);
+  zx::BoxCollider& box = TriggerAcross(world, "ZoomZone", position.x, 1, streetDepth);
+  box.gameObject().AddComponent<ZoomTrigger>().zoomValue = value;
+  return box.gameObject();
 }

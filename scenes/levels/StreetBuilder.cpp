@@ -1,6 +1,7 @@
 #include "scenes/levels/StreetBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/WorldSprite.h"
+#include "scenes/levels/PropFactory.h"
 
 namespace {
 constexpr float kHalfDepth = LevelData::kStreetHalfDepth;
@@ -94,10 +96,110 @@ void BuildHazard(zx::World& world, zx::GameObject& root, const LevelData::Hazard
   sprite.width = hole.width;
   sprite.height = 0.08f;
 }
+// ---- Behind the far edge ------------------------------------------------------
+
+constexpr float kBlockWidth = 6;
+constexpr float kKerbZ = -kHalfDepth - 1;
+constexpr float kLampZ = -kHalfDepth - 0.5f;
+constexpr float kNoWindowsNearDoor = 1.3f;
+
+zx::Color BlockColour(int block) {
+  static constexpr std::array<zx::Color, 4> kColours{{{0.55f, 0.32f, 0.26f, 1},
+                                                      {0.48f, 0.48f, 0.5f, 1},
+                                                      {0.3f, 0.44f, 0.44f, 1},
+                                                      {0.62f, 0.55f, 0.4f, 1}}};
+  return kColours[static_cast<std::size_t>(block) % kColours.size()];
+}
+
+int BlockAt(float distance) { return static_cast<int>(std::floor(distance / kBlockWidth)) + 100; }
+
+float BlockHeight(int block) { return 3.4f + static_cast<float>((block * 7) % 5) * 0.3f; }
+
+zx::WorldSprite& Flat(zx::World& world, zx::GameObject& root, const std::string& name, zx::Vec3 at, zx::Color colour,
+                      float width, float height, float sortOffset = 0) {
+  zx::GameObject& object = world.CreateObject(name, &root);
+  object.transform().SetPosition(at);
+  auto& sprite = object.AddComponent<zx::WorldSprite>();
+  sprite.color = colour;
+  sprite.width = width;
+  sprite.height = height;
+  sprite.sortOffset = sortOffset;
+  return sprite;
+}
+
+bool NearDoor(const LevelData& level, float distance) {
+  return std::any_of(level.doors.begin(), level.doors.end(),
+                     [&](const LevelData::Door& d) { return std::fabs(d.at - distance) < kNoWindowsNearDoor; });
+}
+
+// One building: its front, a darker cornice, and two rows of windows (lit at night).
+void BuildBlock(zx::World& world, zx::GameObject& root, const LevelData& level, float from) {
+  const int block = BlockAt(from + 0.01f);
+  const float height = BlockHeight(block);
+  const zx::Color colour = BlockColour(block);
+  const float middle = from + kBlockWidth / 2;
+  Flat(world, root, "Building", {StreetBuilder::X(middle), 0, StreetBuilder::kFacadeZ}, colour, kBlockWidth, height);
+  const zx::Color cornice{colour.r * 0.7f, colour.g * 0.7f, colour.b * 0.7f, 1};
+  Flat(world, root, "Cornice", {StreetBuilder::X(middle), height - 0.2f, StreetBuilder::kFacadeZ}, cornice,
+       kBlockWidth, 0.2f, 0.001f);
+  const zx::Color glass{0.2f, 0.25f, 0.35f, 1}, lit{0.95f, 0.8f, 0.45f, 1};
+  for (int column = 0; column < 3; ++column) {
+    const float at = from + 1 + column * 2;
+    if (NearDoor(level, at)) continue;
+    for (int row = 0; row < 2; ++row) {
+      const bool glowing = level.night && (block + column + row) % 3 != 0;
+      Flat(world, root, "Window", {StreetBuilder::X(at), 1.1f + row * 1.15f, StreetBuilder::kFacadeZ},
+           glowing ? lit : glass, 0.7f, 0.75f, 0.002f);
+    }
+  }
+}
+
+void BuildFacade(zx::World& world, zx::GameObject& root, const LevelData& level) {
+  const float from = -LevelData::kStreetBehind - kBlockWidth * 2;
+  const float to = level.Length() + kBlockWidth * 2;
+  for (float at = std::floor(from / kBlockWidth) * kBlockWidth; at < to; at += kBlockWidth)
+    BuildBlock(world, root, level, at);
+  // The kerb between the buildings and the street.
+  Flat(world, root, "Kerb", {StreetBuilder::X((from + to) / 2), -0.2f, kKerbZ}, {0.56f, 0.55f, 0.52f, 1}, to - from,
+       0.4f);
+}
+
+void BuildDoors(zx::World& world, zx::GameObject& root, const LevelData& level) {
+  const float depth = kHalfDepth * 2;
+  for (const LevelData::Door& door : level.doors) {
+    const zx::Vec3 at{StreetBuilder::X(door.at), 0, StreetBuilder::kFacadeZ};
+    zx::GameObject& built = door.shutter
+                                ? PropFactory::Shutter(world, &root, at, depth, BlockColour(BlockAt(door.at)))
+                                : PropFactory::SlidingDoors(world, &root, at, depth);
+    // A sign over every shop; the colours take turns.
+    static constexpr std::array<zx::Color, 3> kSigns{{{0.85f, 0.25f, 0.2f, 1}, {0.2f, 0.55f, 0.85f, 1},
+                                                      {0.95f, 0.75f, 0.2f, 1}}};
+    const auto sign = static_cast<std::size_t>(&door - level.doors.data()) % kSigns.size();
+    PropFactory::HangingSign(world, &built, {at.x - 1.3f, 2.9f, at.z + 0.1f}, kSigns[sign]);
+  }
+}
+
+void BuildLamps(zx::World& world, zx::GameObject& root, const LevelData& level) {
+  bool first = true;
+  for (float at = StreetBuilder::kLampSpacing / 2; at < level.Length(); at += StreetBuilder::kLampSpacing) {
+    // At night the first lamp answers the keyboard's light switch.
+    PropFactory::StreetLamp(world, &root, {StreetBuilder::X(at), 0, kLampZ}, level.night, level.night && first);
+    first = false;
+  }
+}
+
+void BuildZoomZones(zx::World& world, const LevelData& level) {
+  for (const LevelData::ZoomZone& zone : level.zooms)
+    PropFactory::ZoomZone(world, {StreetBuilder::X(zone.at), 0, 0}, zone.value, kHalfDepth * 2);
+}
 }  // namespace
 
 void StreetBuilder::Build(zx::World& world, zx::GameObject& root, const LevelData& level) {
   BuildFloor(world, root, level);
   BuildWalls(world, root, level);
   for (std::size_t i = 0; i < level.hazards.size(); ++i) BuildHazard(world, root, level.hazards[i], static_cast<int>(i));
+  BuildFacade(world, root, level);
+  BuildDoors(world, root, level);
+  BuildLamps(world, root, level);
+  BuildZoomZones(world, level);
 }

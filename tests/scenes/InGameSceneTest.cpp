@@ -10,6 +10,7 @@
 #include "combat/PlayerMovement.h"
 #include "combat/UIManager.h"
 #include "level/GameManager.h"
+#include "level/CameraFollow.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
@@ -103,8 +104,10 @@ TEST_F(InGameSceneTest, HasTheFightsScreensCameraAndWaveCounter) {
   EXPECT_FALSE(world().Find("HandPointer")) << "shown only once a wave is cleared";
   zx::GameObject* camera = world().Find("Main Camera");
   ASSERT_NE(camera, nullptr);
+  ASSERT_NE(camera->GetComponent<CameraFollow>(), nullptr);
+  EXPECT_EQ(camera->GetComponent<CameraFollow>()->target.get(), world().FindWithTag("Player"));
   ASSERT_NE(camera->GetComponent<zx::WorldView>(), nullptr);
-  EXPECT_EQ(camera->GetComponent<zx::WorldView>()->target.get(), world().FindWithTag("Player"));
+  EXPECT_EQ(camera->GetComponent<zx::WorldView>()->eye.get(), camera->GetComponent<CameraFollow>()->zoomCam.get());
   EXPECT_NE(camera->GetComponent<zx::CameraShake>(), nullptr);
   EXPECT_NE(camera->GetComponent<zx::SlowMotionDelay>(), nullptr);
   zx::GameObject* counter = world().Find("WaveCounter");

@@ -1,0 +1,18 @@
+#include "level/ZoomTrigger.h"
+
+#include "level/CameraFollow.h"
+#include "platform/core/ClassDB.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+
+void ZoomTrigger::OnTriggerEnter(zx::Collider& other) {
+  if (other.gameObject().tag != "Player") return;
+  if (!cf) cf = gameObject().world().FindObjectOfType<CameraFollow>();
+  if (CameraFollow* camera = cf.get()) camera->ChangeZPointTo(zoomValue);
+}
+
+ZX_REGISTER(ZoomTrigger) {
+  c.field("zoomValue", &ZoomTrigger::zoomValue);
+  c.field("cf", &ZoomTrigger::cf);
+}
