@@ -30,6 +30,7 @@ protected:
   LevelPropsSceneTest() : engine(zx::testsupport::QuietOptions(5)) {}
   void Load(int level) {
     zx::Prefs::SetInt("Level", level);
+    zx::Prefs::SetInt("HelpShowed", 1);  // a returning player: no help page stops the fight
     engine.LoadScene("InGame");
     engine.Frame();
     engine.Frame();
