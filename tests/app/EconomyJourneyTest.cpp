@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/ChildProcess.h"
+#include "tests/support/DriveScript.h"
 
 namespace zx::apptest {
 namespace {
 
 TEST(EconomyJourney, HeroesVideosCoinsAndLevelButtons) {
-  const std::vector<std::pair<std::string, std::string>> steps = {
+  const testsupport::DriveSteps steps = {
       {"launch", "null"},
       // A returning player, signed in, today's reward claimed, who played hero 5 last.
       {"setpref int FirstTime 1", "null"},
@@ -131,17 +131,7 @@ TEST(EconomyJourney, HeroesVideosCoinsAndLevelButtons) {
       {"call Menu LevelButton 2147483647", "null"},
       {"get Menu currentPage", "\"LevelSelectionPage\""},
   };
-  std::string input;
-  for (const auto& [command, reply] : steps) input += command + "\n";
-  const auto result = testsupport::ChildProcess::Run(
-      ZX_EXECUTABLE, {"drive", "--memory-prefs", "--clock", "2026-12-23T21:30:00", "--culture", "en-US"}, input);
-  std::istringstream out(result.out);
-  for (const auto& [command, reply] : steps) {
-    std::string line;
-    ASSERT_TRUE(std::getline(out, line)) << "no reply to " << command;
-    EXPECT_EQ(line, reply) << command;
-  }
-  EXPECT_EQ(result.status, 0) << result.err;
+  testsupport::ExpectDriveReplies(steps);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "platform/driver/Driver.h"
 #include "platform/time/DateTime.h"
 #include "tests/scenes/LevelBot.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/DriveScript.h"
 #include "tests/support/QuietOptions.h"
 
 namespace zx::apptest {
@@ -158,18 +158,7 @@ TEST(LevelJourneyExecutable, WithDevTheReviveSkipsTheVideoAndPutsTheHeroBack) {
       {"call GameManager Level", "6"},
       {"get GameManager currentPage", "\"\""},
   };
-  std::string input;
-  for (const auto& [command, reply] : steps) input += command + "\n";
-  const auto result = testsupport::ChildProcess::Run(
-      ZX_EXECUTABLE, {"drive", "--memory-prefs", "--dev", "--clock", "2026-12-23T21:30:00", "--culture", "en-US"},
-      input);
-  std::istringstream out(result.out);
-  for (const auto& [command, reply] : steps) {
-    std::string line;
-    ASSERT_TRUE(std::getline(out, line)) << "no reply to " << command;
-    EXPECT_EQ(line, reply) << command;
-  }
-  EXPECT_EQ(result.status, 0) << result.err;
+  testsupport::ExpectDriveReplies(steps, {"--dev"});
 }
 
 TEST(LevelJourneyExecutable, WithoutDevTheReviveWaitsForAVideoThatNoNetworkPlays) {
@@ -192,17 +181,7 @@ TEST(LevelJourneyExecutable, WithoutDevTheReviveWaitsForAVideoThatNoNetworkPlays
       {"call GameManager OnCallBackVideo", "null"},
       {"count log \"GameManager: a video result with no video asked for; nothing paid\"", "1"},
   };
-  std::string input;
-  for (const auto& [command, reply] : steps) input += command + "\n";
-  const auto result = testsupport::ChildProcess::Run(
-      ZX_EXECUTABLE, {"drive", "--memory-prefs", "--clock", "2026-12-23T21:30:00", "--culture", "en-US"}, input);
-  std::istringstream out(result.out);
-  for (const auto& [command, reply] : steps) {
-    std::string line;
-    ASSERT_TRUE(std::getline(out, line)) << "no reply to " << command;
-    EXPECT_EQ(line, reply) << command;
-  }
-  EXPECT_EQ(result.status, 0) << result.err;
+  testsupport::ExpectDriveReplies(steps);
 }
 
 }  // namespace

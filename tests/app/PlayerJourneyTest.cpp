@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "tests/support/ChildProcess.h"
+#include "tests/support/DriveScript.h"
 
 namespace zx::apptest {
 namespace {
 
 TEST(PlayerJourney, FromAnEmptyStoreToTheFirstLevel) {
-  const std::vector<std::pair<std::string, std::string>> steps = {
+  const testsupport::DriveSteps steps = {
       {"launch", "null"},
       {"advance 4.2", "null"},
       {"scene", "\"SignInPage\""},
@@ -71,18 +71,7 @@ TEST(PlayerJourney, FromAnEmptyStoreToTheFirstLevel) {
       {"advance 0.2", "null"},
       {"scene", "\"InGame\""},
   };
-  std::string input;
-  for (const auto& [command, reply] : steps) input += command + "\n";
-  const auto result = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--memory-prefs", "--clock", "2026-12-23T21:30:00",
-                                                         "--culture", "en-US"},
-                                        input);
-  std::istringstream out(result.out);
-  for (const auto& [command, reply] : steps) {
-    std::string line;
-    ASSERT_TRUE(std::getline(out, line)) << "no reply to " << command;
-    EXPECT_EQ(line, reply) << command;
-  }
-  EXPECT_EQ(result.status, 0) << result.err;
+  testsupport::ExpectDriveReplies(steps);
 }
 
 }  // namespace
