@@ -12,4 +12,4 @@ void AreaColliderTrigger::OnTriggerEnter(zx::Collider& other) {
   gameObject().SetActive(false);
 }
 
-ZX_REGISTER(AreaColliderTrigger) { c.field("waveSystem", &AreaColliderTrigger::waveSystem); }
+ZX_REGISTER(AreaColliderTrigger) { ZX_FIELD(AreaColliderTrigger, waveSystem); }

@@ -43,14 +43,14 @@ void BreakableObject::Break() {
 }
 
 ZX_REGISTER(BreakableObject) {
-  c.field("hitSFX", &BreakableObject::hitSFX);
-  c.field("hitEffect", &BreakableObject::hitEffect);
-  c.field("destroyedPrefab", &BreakableObject::destroyedPrefab);
-  c.field("spawnItem", &BreakableObject::spawnItem);
-  c.field("spawnChance", &BreakableObject::spawnChance);
-  c.field("destroyOnHit", &BreakableObject::destroyOnHit);
-  c.field("isBroken", &BreakableObject::isBroken);
-  c.method("Hit", &BreakableObject::Hit);
-  c.method("Death", &BreakableObject::Death);
-  c.method("Break", &BreakableObject::Break);
+  ZX_FIELD(BreakableObject, hitSFX);
+  ZX_FIELD(BreakableObject, hitEffect);
+  ZX_FIELD(BreakableObject, destroyedPrefab);
+  ZX_FIELD(BreakableObject, spawnItem);
+  ZX_FIELD(BreakableObject, spawnChance);
+  ZX_FIELD(BreakableObject, destroyOnHit);
+  ZX_FIELD(BreakableObject, isBroken);
+  ZX_METHOD(BreakableObject, Hit);
+  ZX_METHOD(BreakableObject, Death);
+  ZX_METHOD(BreakableObject, Break);
 }

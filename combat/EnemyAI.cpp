@@ -57,6 +57,6 @@ void EnemyAI::FollowTactic() {
 
 ZX_REGISTER(EnemyAI) {
   c.base<EnemyActions>();
-  c.field("enableAI", &EnemyAI::enableAI);
-  c.field("ActiveAIStates", &EnemyAI::ActiveAIStates);
+  ZX_FIELD(EnemyAI, enableAI);
+  ZX_FIELD(EnemyAI, ActiveAIStates);
 }

@@ -110,15 +110,15 @@ void EnemyManager::Clear() {
 }
 
 ZX_REGISTER(EnemyManager) {
-  c.method("SetEnemyTactics", &EnemyManager::SetEnemyTactics);
+  ZX_METHOD(EnemyManager, SetEnemyTactics);
   c.method("setAgressive", +[](EnemyActions* enemy) {
     if (enemy) EnemyManager::setAgressive(*enemy);
   });
-  c.method("ForceEnemyTactic", &EnemyManager::ForceEnemyTactic);
-  c.method("DisableAllEnemyAIs", &EnemyManager::DisableAllEnemyAIs);
-  c.method("EnableAllEnemyAIs", &EnemyManager::EnableAllEnemyAIs);
-  c.method("PlayerHasDied", &EnemyManager::PlayerHasDied);
-  c.method("MaxEnemyAttacking", &EnemyManager::MaxEnemyAttacking);
-  c.method("ActiveEnemyNames", &EnemyManager::ActiveEnemyNames);
-  c.method("EnemyCount", &EnemyManager::EnemyCount);
+  ZX_METHOD(EnemyManager, ForceEnemyTactic);
+  ZX_METHOD(EnemyManager, DisableAllEnemyAIs);
+  ZX_METHOD(EnemyManager, EnableAllEnemyAIs);
+  ZX_METHOD(EnemyManager, PlayerHasDied);
+  ZX_METHOD(EnemyManager, MaxEnemyAttacking);
+  ZX_METHOD(EnemyManager, ActiveEnemyNames);
+  ZX_METHOD(EnemyManager, EnemyCount);
 }

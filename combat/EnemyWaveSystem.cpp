@@ -204,21 +204,21 @@ void EnemyWaveSystem::ShowEndScreen() {
 }
 
 ZX_REGISTER(EnemyWaveSystem) {
-  c.instance(&EnemyWaveSystem::instance);
-  c.field("MaxAttackers", &EnemyWaveSystem::MaxAttackers);
-  c.field("currentWave", &EnemyWaveSystem::currentWave);
-  c.field("activateSlowMotionOnLastHit", &EnemyWaveSystem::activateSlowMotionOnLastHit);
-  c.field("effectDuration", &EnemyWaveSystem::effectDuration);
-  c.field("loadNewLevel", &EnemyWaveSystem::loadNewLevel);
-  c.field("levelName", &EnemyWaveSystem::levelName);
-  c.field("spawnEnemyNext", &EnemyWaveSystem::spawnEnemyNext);
-  c.field("handPointer", &EnemyWaveSystem::handPointer);
-  c.field("handPointerDelay", &EnemyWaveSystem::handPointerDelay);
-  c.field("levelComplete", &EnemyWaveSystem::levelComplete);
+  ZX_INSTANCE(EnemyWaveSystem);
+  ZX_FIELD(EnemyWaveSystem, MaxAttackers);
+  ZX_FIELD(EnemyWaveSystem, currentWave);
+  ZX_FIELD(EnemyWaveSystem, activateSlowMotionOnLastHit);
+  ZX_FIELD(EnemyWaveSystem, effectDuration);
+  ZX_FIELD(EnemyWaveSystem, loadNewLevel);
+  ZX_FIELD(EnemyWaveSystem, levelName);
+  ZX_FIELD(EnemyWaveSystem, spawnEnemyNext);
+  ZX_FIELD(EnemyWaveSystem, handPointer);
+  ZX_FIELD(EnemyWaveSystem, handPointerDelay);
+  ZX_FIELD(EnemyWaveSystem, levelComplete);
   c.property("waveCount", [](EnemyWaveSystem& w) { return w.WaveCount(); });
   c.property("enemiesLeft", [](EnemyWaveSystem& w) { return w.EnemiesLeft(); });
-  c.method("StartNewWave", &EnemyWaveSystem::StartNewWave);
-  c.method("SetEnemyTactics", &EnemyWaveSystem::SetEnemyTactics);
-  c.method("ShowHandPointer", &EnemyWaveSystem::ShowHandPointer);
-  c.method("HideHandPointer", &EnemyWaveSystem::HideHandPointer);
+  ZX_METHOD(EnemyWaveSystem, StartNewWave);
+  ZX_METHOD(EnemyWaveSystem, SetEnemyTactics);
+  ZX_METHOD(EnemyWaveSystem, ShowHandPointer);
+  ZX_METHOD(EnemyWaveSystem, HideHandPointer);
 }

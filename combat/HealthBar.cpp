@@ -64,8 +64,8 @@ HealthBar& HealthBar::Attach(zx::World& world, zx::GameObject& unit, float heigh
 }
 
 ZX_REGISTER(HealthBar) {
-  c.field("unit", &HealthBar::unit);
-  c.field("fullWidth", &HealthBar::fullWidth);
-  c.field("fillAmount", &HealthBar::fillAmount);
-  c.method("SetFill", &HealthBar::SetFill);
+  ZX_FIELD(HealthBar, unit);
+  ZX_FIELD(HealthBar, fullWidth);
+  ZX_FIELD(HealthBar, fillAmount);
+  ZX_METHOD(HealthBar, SetFill);
 }

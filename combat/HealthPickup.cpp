@@ -40,9 +40,9 @@ void HealthPickup::LateUpdate() {
 }
 
 ZX_REGISTER(HealthPickup) {
-  c.field("RestoreHP", &HealthPickup::RestoreHP);
-  c.field("pickupSFX", &HealthPickup::pickupSFX);
-  c.field("pickupEffect", &HealthPickup::pickupEffect);
-  c.field("pickUpRange", &HealthPickup::pickUpRange);
-  c.field("Players", &HealthPickup::Players);
+  ZX_FIELD(HealthPickup, RestoreHP);
+  ZX_FIELD(HealthPickup, pickupSFX);
+  ZX_FIELD(HealthPickup, pickupEffect);
+  ZX_FIELD(HealthPickup, pickUpRange);
+  ZX_FIELD(HealthPickup, Players);
 }

@@ -62,13 +62,13 @@ void HealthSystem::RecordRespawnPoint(const zx::GameObject& hazard) {
 }
 
 ZX_REGISTER(HealthSystem) {
-  c.field("MaxHp", &HealthSystem::MaxHp);
-  c.field("CurrentHp", &HealthSystem::CurrentHp);
-  c.field("invulnerable", &HealthSystem::invulnerable);
-  c.staticField("lastRespawnPoint", &HealthSystem::lastRespawnPoint);
-  c.staticField("hasRespawnPoint", &HealthSystem::hasRespawnPoint);
-  c.method("SubstractHealth", &HealthSystem::SubstractHealth);
-  c.method("AddHealth", &HealthSystem::AddHealth);
-  c.method("isDead", &HealthSystem::isDead);
-  c.method("HealthFraction", &HealthSystem::HealthFraction);
+  ZX_FIELD(HealthSystem, MaxHp);
+  ZX_FIELD(HealthSystem, CurrentHp);
+  ZX_FIELD(HealthSystem, invulnerable);
+  ZX_STATIC_FIELD(HealthSystem, lastRespawnPoint);
+  ZX_STATIC_FIELD(HealthSystem, hasRespawnPoint);
+  ZX_METHOD(HealthSystem, SubstractHealth);
+  ZX_METHOD(HealthSystem, AddHealth);
+  ZX_METHOD(HealthSystem, isDead);
+  ZX_METHOD(HealthSystem, HealthFraction);
 }

@@ -82,28 +82,28 @@ void InputManager::OnDefendButtonPress(bool state) {
 }
 
 ZX_REGISTER(InputManager) {
-  c.instance(&InputManager::instance);
-  c.field("UseKeyboardInput", &InputManager::UseKeyboardInput);
-  c.field("UseJoypadInput", &InputManager::UseJoypadInput);
-  c.field("UseTouchScreenInput", &InputManager::UseTouchScreenInput);
-  c.field("keyboardAlongsideTouch", &InputManager::keyboardAlongsideTouch);
-  c.field("Left", &InputManager::Left);
-  c.field("Right", &InputManager::Right);
-  c.field("Up", &InputManager::Up);
-  c.field("Down", &InputManager::Down);
-  c.field("PunchKey", &InputManager::PunchKey);
-  c.field("KickKey", &InputManager::KickKey);
-  c.field("DefendKey", &InputManager::DefendKey);
-  c.field("JumpKey", &InputManager::JumpKey);
-  c.field("JoypadPunch", &InputManager::JoypadPunch);
-  c.field("JoypadKick", &InputManager::JoypadKick);
-  c.field("JoypadDefend", &InputManager::JoypadDefend);
-  c.field("JoypadJump", &InputManager::JoypadJump);
-  c.field("dir", &InputManager::dir);
-  c.field("TouchScreenActive", &InputManager::TouchScreenActive);
-  c.field("touchJoystick", &InputManager::touchJoystick);
-  c.staticField("defendKeyDown", &InputManager::defendKeyDown);
-  c.method("CombatInputEvent", &InputManager::CombatInputEvent);
-  c.method("OnDefendButtonPress", &InputManager::OnDefendButtonPress);
-  c.method("isDefendKeyDown", &InputManager::isDefendKeyDown);
+  ZX_INSTANCE(InputManager);
+  ZX_FIELD(InputManager, UseKeyboardInput);
+  ZX_FIELD(InputManager, UseJoypadInput);
+  ZX_FIELD(InputManager, UseTouchScreenInput);
+  ZX_FIELD(InputManager, keyboardAlongsideTouch);
+  ZX_FIELD(InputManager, Left);
+  ZX_FIELD(InputManager, Right);
+  ZX_FIELD(InputManager, Up);
+  ZX_FIELD(InputManager, Down);
+  ZX_FIELD(InputManager, PunchKey);
+  ZX_FIELD(InputManager, KickKey);
+  ZX_FIELD(InputManager, DefendKey);
+  ZX_FIELD(InputManager, JumpKey);
+  ZX_FIELD(InputManager, JoypadPunch);
+  ZX_FIELD(InputManager, JoypadKick);
+  ZX_FIELD(InputManager, JoypadDefend);
+  ZX_FIELD(InputManager, JoypadJump);
+  ZX_FIELD(InputManager, dir);
+  ZX_FIELD(InputManager, TouchScreenActive);
+  ZX_FIELD(InputManager, touchJoystick);
+  ZX_STATIC_FIELD(InputManager, defendKeyDown);
+  ZX_METHOD(InputManager, CombatInputEvent);
+  ZX_METHOD(InputManager, OnDefendButtonPress);
+  ZX_METHOD(InputManager, isDefendKeyDown);
 }

@@ -38,11 +38,11 @@ void Projectile::Vanish() {
 }
 
 ZX_REGISTER(Projectile) {
-  c.field("speed", &Projectile::speed);
-  c.field("direction", &Projectile::direction);
-  c.field("damageObject", &Projectile::damageObject);
-  c.field("HitLayerMask", &Projectile::HitLayerMask);
-  c.field("ObstacleLayer", &Projectile::ObstacleLayer);
-  c.field("hitZRange", &Projectile::hitZRange);
-  c.field("lifeTime", &Projectile::lifeTime);
+  ZX_FIELD(Projectile, speed);
+  ZX_FIELD(Projectile, direction);
+  ZX_FIELD(Projectile, damageObject);
+  ZX_FIELD(Projectile, HitLayerMask);
+  ZX_FIELD(Projectile, ObstacleLayer);
+  ZX_FIELD(Projectile, hitZRange);
+  ZX_FIELD(Projectile, lifeTime);
 }

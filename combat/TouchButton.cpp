@@ -50,8 +50,8 @@ void TouchButton::Release() {
 }
 
 ZX_REGISTER(TouchButton) {
-  c.field("action", &TouchButton::action);
-  c.method("Press", &TouchButton::Press);
-  c.method("Release", &TouchButton::Release);
-  c.method("IsPressed", &TouchButton::IsPressed);
+  ZX_FIELD(TouchButton, action);
+  ZX_METHOD(TouchButton, Press);
+  ZX_METHOD(TouchButton, Release);
+  ZX_METHOD(TouchButton, IsPressed);
 }

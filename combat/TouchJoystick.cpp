@@ -60,9 +60,9 @@ void TouchJoystick::SetDirection(zx::Vec3 value) {
 }
 
 ZX_REGISTER(TouchJoystick) {
-  c.field("radius", &TouchJoystick::radius);
-  c.field("direction", &TouchJoystick::direction);
-  c.method("Hold", &TouchJoystick::Hold);
-  c.method("Release", &TouchJoystick::Release);
-  c.method("IsHeld", &TouchJoystick::IsHeld);
+  ZX_FIELD(TouchJoystick, radius);
+  ZX_FIELD(TouchJoystick, direction);
+  ZX_METHOD(TouchJoystick, Hold);
+  ZX_METHOD(TouchJoystick, Release);
+  ZX_METHOD(TouchJoystick, IsHeld);
 }

@@ -43,8 +43,8 @@ void UIFader::SetAlpha(float value) {
 }
 
 ZX_REGISTER(UIFader) {
-  c.field("alpha", &UIFader::alpha);
-  c.method("Fade", &UIFader::Fade);
-  c.method("FadeOut", &UIFader::FadeOut);
-  c.method("FadeIn", &UIFader::FadeIn);
+  ZX_FIELD(UIFader, alpha);
+  ZX_METHOD(UIFader, Fade);
+  ZX_METHOD(UIFader, FadeOut);
+  ZX_METHOD(UIFader, FadeIn);
 }

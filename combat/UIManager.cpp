@@ -58,21 +58,21 @@ std::vector<std::string> UIManager::ShownScreens() const {
 }
 
 ZX_REGISTER(UIManager) {
-  c.instance(&UIManager::instance);
+  ZX_INSTANCE(UIManager);
   // The screens by name, in list order.
   c.property("UIMenus", [](UIManager& ui) {
     std::vector<std::string> names;
     for (const UI_Screen& screen : ui.UIMenus) names.push_back(screen.UI_Name);
     return names;
   });
-  c.field("UI_fader", &UIManager::UI_fader);
-  c.field("UI_Canvas", &UIManager::UI_Canvas);
+  ZX_FIELD(UIManager, UI_fader);
+  ZX_FIELD(UIManager, UI_Canvas);
   c.method("ShowMenu", static_cast<void (UIManager::*)(const std::string&)>(&UIManager::ShowMenu));
   c.method("ShowMenu", static_cast<void (UIManager::*)(const std::string&, bool)>(&UIManager::ShowMenu));
-  c.method("CloseMenu", &UIManager::CloseMenu);
-  c.method("DisableAllScreens", &UIManager::DisableAllScreens);
-  c.method("ShowContentTo", &UIManager::ShowContentTo);
-  c.method("OnPauseClick", &UIManager::OnPauseClick);
-  c.method("IsShown", &UIManager::IsShown);
-  c.method("ShownScreens", &UIManager::ShownScreens);
+  ZX_METHOD(UIManager, CloseMenu);
+  ZX_METHOD(UIManager, DisableAllScreens);
+  ZX_METHOD(UIManager, ShowContentTo);
+  ZX_METHOD(UIManager, OnPauseClick);
+  ZX_METHOD(UIManager, IsShown);
+  ZX_METHOD(UIManager, ShownScreens);
 }

@@ -3,6 +3,6 @@
 #include "platform/core/ClassDB.h"
 
 ZX_REGISTER(UnitState) {
-  c.field("currentState", &UnitState::currentState);
-  c.method("SetState", &UnitState::SetState);
+  ZX_FIELD(UnitState, currentState);
+  ZX_METHOD(UnitState, SetState);
 }

@@ -23,7 +23,7 @@ void WaveCounter::LateUpdate() {
 }
 
 ZX_REGISTER(WaveCounter) {
-  c.field("label", &WaveCounter::label);
-  c.field("prefix", &WaveCounter::prefix);
-  c.method("Describe", &WaveCounter::Describe);
+  ZX_FIELD(WaveCounter, label);
+  ZX_FIELD(WaveCounter, prefix);
+  ZX_METHOD(WaveCounter, Describe);
 }

@@ -59,10 +59,10 @@ void WeaponPickup::OnPickup(zx::GameObject* hero) {
 
 ZX_REGISTER(WeaponPickup) {
   c.property("weapon", [](WeaponPickup& p) { return p.weapon ? p.weapon->weaponName : std::string(); });
-  c.field("SFX", &WeaponPickup::SFX);
-  c.field("pickupEffect", &WeaponPickup::pickupEffect);
-  c.field("pickUpRange", &WeaponPickup::pickUpRange);
-  c.field("Players", &WeaponPickup::Players);
-  c.field("playerinRange", &WeaponPickup::playerinRange);
-  c.method("OnPickup", &WeaponPickup::OnPickup);
+  ZX_FIELD(WeaponPickup, SFX);
+  ZX_FIELD(WeaponPickup, pickupEffect);
+  ZX_FIELD(WeaponPickup, pickUpRange);
+  ZX_FIELD(WeaponPickup, Players);
+  ZX_FIELD(WeaponPickup, playerinRange);
+  ZX_METHOD(WeaponPickup, OnPickup);
 }

@@ -71,22 +71,22 @@ void CameraFollow::EaseZoomCamera(float dt) {
 }
 
 ZX_REGISTER(CameraFollow) {
-  c.field("target", &CameraFollow::target);
-  c.field("distanceToTarget", &CameraFollow::distanceToTarget);
-  c.field("heightOffset", &CameraFollow::heightOffset);
-  c.field("viewAngle", &CameraFollow::viewAngle);
-  c.field("AdditionalOffset", &CameraFollow::AdditionalOffset);
-  c.field("FollowZAxis", &CameraFollow::FollowZAxis);
-  c.field("DampX", &CameraFollow::DampX);
-  c.field("DampY", &CameraFollow::DampY);
-  c.field("DampZ", &CameraFollow::DampZ);
-  c.field("MinLeft", &CameraFollow::MinLeft);
-  c.field("MaxRight", &CameraFollow::MaxRight);
-  c.field("UseWaveAreaCollider", &CameraFollow::UseWaveAreaCollider);
-  c.field("CurrentAreaCollider", &CameraFollow::CurrentAreaCollider);
-  c.field("AreaColliderViewOffset", &CameraFollow::AreaColliderViewOffset);
-  c.field("zoomCam", &CameraFollow::zoomCam);
-  c.field("zoomPont", &CameraFollow::zoomPont);
-  c.method("SetPlayerAsTarget", &CameraFollow::SetPlayerAsTarget);
-  c.method("ChangeZPointTo", &CameraFollow::ChangeZPointTo);
+  ZX_FIELD(CameraFollow, target);
+  ZX_FIELD(CameraFollow, distanceToTarget);
+  ZX_FIELD(CameraFollow, heightOffset);
+  ZX_FIELD(CameraFollow, viewAngle);
+  ZX_FIELD(CameraFollow, AdditionalOffset);
+  ZX_FIELD(CameraFollow, FollowZAxis);
+  ZX_FIELD(CameraFollow, DampX);
+  ZX_FIELD(CameraFollow, DampY);
+  ZX_FIELD(CameraFollow, DampZ);
+  ZX_FIELD(CameraFollow, MinLeft);
+  ZX_FIELD(CameraFollow, MaxRight);
+  ZX_FIELD(CameraFollow, UseWaveAreaCollider);
+  ZX_FIELD(CameraFollow, CurrentAreaCollider);
+  ZX_FIELD(CameraFollow, AreaColliderViewOffset);
+  ZX_FIELD(CameraFollow, zoomCam);
+  ZX_FIELD(CameraFollow, zoomPont);
+  ZX_METHOD(CameraFollow, SetPlayerAsTarget);
+  ZX_METHOD(CameraFollow, ChangeZPointTo);
 }

@@ -9,6 +9,6 @@ void HoriDoorManager::OnTriggerEnter(zx::Collider& /*other*/) {
 }
 
 ZX_REGISTER(HoriDoorManager) {
-  c.field("door1", &HoriDoorManager::door1);
-  c.field("door2", &HoriDoorManager::door2);
+  ZX_FIELD(HoriDoorManager, door1);
+  ZX_FIELD(HoriDoorManager, door2);
 }

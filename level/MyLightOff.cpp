@@ -9,4 +9,4 @@ void MyLightOff::Update() {
   if (zx::Light* light = myLight.get()) light->SetEnabled(!light->enabled());
 }
 
-ZX_REGISTER(MyLightOff) { c.field("myLight", &MyLightOff::myLight); }
+ZX_REGISTER(MyLightOff) { ZX_FIELD(MyLightOff, myLight); }

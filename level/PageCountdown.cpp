@@ -25,8 +25,8 @@ void PageCountdown::Show() {
 }
 
 ZX_REGISTER(PageCountdown) {
-  c.field("label", &PageCountdown::label);
-  c.field("prefix", &PageCountdown::prefix);
-  c.field("remaining", &PageCountdown::remaining);
-  c.method("Restart", &PageCountdown::Restart);
+  ZX_FIELD(PageCountdown, label);
+  ZX_FIELD(PageCountdown, prefix);
+  ZX_FIELD(PageCountdown, remaining);
+  ZX_METHOD(PageCountdown, Restart);
 }

@@ -7,4 +7,4 @@ void VertDoorManager::OnTriggerEnter(zx::Collider& /*other*/) {
   if (zx::SlidingDoor* door = door1.get()) door->OpenDoor();
 }
 
-ZX_REGISTER(VertDoorManager) { c.field("door1", &VertDoorManager::door1); }
+ZX_REGISTER(VertDoorManager) { ZX_FIELD(VertDoorManager, door1); }

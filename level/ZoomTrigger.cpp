@@ -13,6 +13,6 @@ void ZoomTrigger::OnTriggerEnter(zx::Collider& other) {
 }
 
 ZX_REGISTER(ZoomTrigger) {
-  c.field("zoomValue", &ZoomTrigger::zoomValue);
-  c.field("cf", &ZoomTrigger::cf);
+  ZX_FIELD(ZoomTrigger, zoomValue);
+  ZX_FIELD(ZoomTrigger, cf);
 }

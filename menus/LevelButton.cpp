@@ -88,13 +88,13 @@ Menu* LevelButton::SceneMenu() const {
 }
 
 ZX_REGISTER(LevelButton) {
-  c.field("levelNo", &LevelButton::levelNo);
-  c.field("lockObj", &LevelButton::lockObj);
-  c.field("unlockObj", &LevelButton::unlockObj);
-  c.field("levelText", &LevelButton::levelText);
-  c.field("bextscoreText", &LevelButton::bextscoreText);
-  c.field("watchCountTxt", &LevelButton::watchCountTxt);
-  c.field("image", &LevelButton::image);
-  c.method("CheckDetail", &LevelButton::CheckDetail);
-  c.method("OnClick", &LevelButton::OnClick);
+  ZX_FIELD(LevelButton, levelNo);
+  ZX_FIELD(LevelButton, lockObj);
+  ZX_FIELD(LevelButton, unlockObj);
+  ZX_FIELD(LevelButton, levelText);
+  ZX_FIELD(LevelButton, bextscoreText);
+  ZX_FIELD(LevelButton, watchCountTxt);
+  ZX_FIELD(LevelButton, image);
+  ZX_METHOD(LevelButton, CheckDetail);
+  ZX_METHOD(LevelButton, OnClick);
 }

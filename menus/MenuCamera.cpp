@@ -29,7 +29,7 @@ bool MenuCamera::IsNextRewardAhead() {
 }
 
 ZX_REGISTER(MenuCamera) {
-  c.field("anim", &MenuCamera::anim);
-  c.method("CallBackDailyRewardClaim", &MenuCamera::CallBackDailyRewardClaim);
-  c.method("CameraFinish", &MenuCamera::CameraFinish);
+  ZX_FIELD(MenuCamera, anim);
+  ZX_METHOD(MenuCamera, CallBackDailyRewardClaim);
+  ZX_METHOD(MenuCamera, CameraFinish);
 }

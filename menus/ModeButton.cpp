@@ -18,9 +18,9 @@ void ModeButton::OnClick() {
 }
 
 ZX_REGISTER(ModeButton) {
-  c.field("modeNo", &ModeButton::modeNo);
-  c.field("lockObj", &ModeButton::lockObj);
-  c.field("unlockObj", &ModeButton::unlockObj);
-  c.method("CheckDetail", &ModeButton::CheckDetail);
-  c.method("OnClick", &ModeButton::OnClick);
+  ZX_FIELD(ModeButton, modeNo);
+  ZX_FIELD(ModeButton, lockObj);
+  ZX_FIELD(ModeButton, unlockObj);
+  ZX_METHOD(ModeButton, CheckDetail);
+  ZX_METHOD(ModeButton, OnClick);
 }

@@ -45,9 +45,9 @@ zx::GameObject* PartAt(const PageTween& page, const std::string& path) {
 }  // namespace
 
 ZX_REGISTER(PageTween) {
-  c.field("tweeContents", &PageTween::tweeContents);
-  c.method("TweenPage", &PageTween::TweenPage);
-  c.method("DeTweenPage", &PageTween::DeTweenPage);
+  ZX_FIELD(PageTween, tweeContents);
+  ZX_METHOD(PageTween, TweenPage);
+  ZX_METHOD(PageTween, DeTweenPage);
   c.lambda("EnableTweenObj", [](PageTween& page, std::string path, float inDelay) {
     zx::GameObject* part = PartAt(page, path);
     if (!part) zx::Log::Write("PageTween " + page.gameObject().name() + ": no object " + path + " to enable");

@@ -129,18 +129,18 @@ zx::Routine DailyReward::ClaimAfterDelay() {
 }
 
 ZX_REGISTER(DailyReward) {
-  c.field("panel", &DailyReward::panel);
-  c.field("claimButton", &DailyReward::claimButton);
-  c.field("todaySymbol", &DailyReward::todaySymbol);
-  c.field("isClaimed", &DailyReward::isClaimed);
-  c.field("isLoadedPanel", &DailyReward::isLoadedPanel);
-  c.method("GetDay", &DailyReward::GetDay);
-  c.method("SetDay", &DailyReward::SetDay);
-  c.method("GainSomethingByTime", &DailyReward::GainSomethingByTime);
-  c.method("OnClaimReward", &DailyReward::OnClaimReward);
-  c.method("AnimateToUP", &DailyReward::AnimateToUP);
-  c.method("ClaimedNow", &DailyReward::ClaimedNow);
-  c.method("LoadRewardPanel", &DailyReward::LoadRewardPanel);
-  c.method("UnLoadRewardPanel", &DailyReward::UnLoadRewardPanel);
-  c.method("SetDailyRewardPanel", &DailyReward::SetDailyRewardPanel);
+  ZX_FIELD(DailyReward, panel);
+  ZX_FIELD(DailyReward, claimButton);
+  ZX_FIELD(DailyReward, todaySymbol);
+  ZX_FIELD(DailyReward, isClaimed);
+  ZX_FIELD(DailyReward, isLoadedPanel);
+  ZX_METHOD(DailyReward, GetDay);
+  ZX_METHOD(DailyReward, SetDay);
+  ZX_METHOD(DailyReward, GainSomethingByTime);
+  ZX_METHOD(DailyReward, OnClaimReward);
+  ZX_METHOD(DailyReward, AnimateToUP);
+  ZX_METHOD(DailyReward, ClaimedNow);
+  ZX_METHOD(DailyReward, LoadRewardPanel);
+  ZX_METHOD(DailyReward, UnLoadRewardPanel);
+  ZX_METHOD(DailyReward, SetDailyRewardPanel);
 }

@@ -139,29 +139,29 @@ void PopUpManager::HideAllAds() {
 }
 
 ZX_REGISTER(PopUpManager) {
-  c.instance(&PopUpManager::instance);
-  c.field("okGroup", &PopUpManager::okGroup);
-  c.field("yesNoGroup", &PopUpManager::yesNoGroup);
-  c.field("titleTxt", &PopUpManager::titleTxt);
-  c.field("destTTxt", &PopUpManager::destTTxt);
-  c.field("destMTxt", &PopUpManager::destMTxt);
-  c.field("destBTxt", &PopUpManager::destBTxt);
-  c.field("okBtn", &PopUpManager::okBtn);
-  c.field("yesBtn", &PopUpManager::yesBtn);
-  c.field("noBtn", &PopUpManager::noBtn);
-  c.field("retryBtn", &PopUpManager::retryBtn);
+  ZX_INSTANCE(PopUpManager);
+  ZX_FIELD(PopUpManager, okGroup);
+  ZX_FIELD(PopUpManager, yesNoGroup);
+  ZX_FIELD(PopUpManager, titleTxt);
+  ZX_FIELD(PopUpManager, destTTxt);
+  ZX_FIELD(PopUpManager, destMTxt);
+  ZX_FIELD(PopUpManager, destBTxt);
+  ZX_FIELD(PopUpManager, okBtn);
+  ZX_FIELD(PopUpManager, yesBtn);
+  ZX_FIELD(PopUpManager, noBtn);
+  ZX_FIELD(PopUpManager, retryBtn);
   c.method("SetMessage", static_cast<void (PopUpManager::*)(PopUpManager::TypeOfButton, PopUpManager::TypeOfMessage)>(
                              &PopUpManager::SetMessage));
   c.method("SetMessage",
            static_cast<void (PopUpManager::*)(zx::Ref<zx::Text>&, zx::Ref<zx::Text>&, zx::Ref<zx::Text>&,
                                               zx::Ref<zx::Text>&, PopUpManager::TypeOfMessage)>(
                &PopUpManager::SetMessage));
-  c.method("OnClosePopUP", &PopUpManager::OnClosePopUP);
-  c.method("OnWatchToGetCoins", &PopUpManager::OnWatchToGetCoins);
-  c.method("OnWatchToGetGmes", &PopUpManager::OnWatchToGetGmes);
-  c.method("OnStore", &PopUpManager::OnStore);
-  c.method("OnRate", &PopUpManager::OnRate);
-  c.method("OnShare", &PopUpManager::OnShare);
-  c.method("ShowRewardVideo", &PopUpManager::ShowRewardVideo);
-  c.method("HideAllAds", &PopUpManager::HideAllAds);
+  ZX_METHOD(PopUpManager, OnClosePopUP);
+  ZX_METHOD(PopUpManager, OnWatchToGetCoins);
+  ZX_METHOD(PopUpManager, OnWatchToGetGmes);
+  ZX_METHOD(PopUpManager, OnStore);
+  ZX_METHOD(PopUpManager, OnRate);
+  ZX_METHOD(PopUpManager, OnShare);
+  ZX_METHOD(PopUpManager, ShowRewardVideo);
+  ZX_METHOD(PopUpManager, HideAllAds);
 }

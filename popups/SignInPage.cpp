@@ -45,15 +45,15 @@ void SignInPage::TermsOfUse() { zx::Application::OpenURL(JAds::termsOfUseUrl); }
 void SignInPage::PrivacyPolicy() { zx::Application::OpenURL(JAds::privacyPolicyUrl); }
 
 ZX_REGISTER(SignInPage) {
-  c.instance(&SignInPage::instance);
-  c.field("loadingObj", &SignInPage::loadingObj);
-  c.field("signInPage", &SignInPage::signInPage);
-  c.field("privacyPage", &SignInPage::privacyPage);
-  c.method("Continue", &SignInPage::Continue);
-  c.method("onSigIn", &SignInPage::onSigIn);
-  c.method("OnCallBackSignWithGoogle", &SignInPage::OnCallBackSignWithGoogle);
-  c.method("OnGuest", &SignInPage::OnGuest);
-  c.method("Close", &SignInPage::Close);
-  c.method("TermsOfUse", &SignInPage::TermsOfUse);
-  c.method("PrivacyPolicy", &SignInPage::PrivacyPolicy);
+  ZX_INSTANCE(SignInPage);
+  ZX_FIELD(SignInPage, loadingObj);
+  ZX_FIELD(SignInPage, signInPage);
+  ZX_FIELD(SignInPage, privacyPage);
+  ZX_METHOD(SignInPage, Continue);
+  ZX_METHOD(SignInPage, onSigIn);
+  ZX_METHOD(SignInPage, OnCallBackSignWithGoogle);
+  ZX_METHOD(SignInPage, OnGuest);
+  ZX_METHOD(SignInPage, Close);
+  ZX_METHOD(SignInPage, TermsOfUse);
+  ZX_METHOD(SignInPage, PrivacyPolicy);
 }

@@ -128,31 +128,31 @@ std::string SubTimer::FormatTemplate(const std::string& format, const std::vecto
 }
 
 ZX_REGISTER(SubTimer) {
-  c.field("timeText", &SubTimer::timeText);
-  c.field("timeTextUI", &SubTimer::timeTextUI);
-  c.field("timeTextGui", &SubTimer::timeTextGui);
-  c.field("timeTextMesh", &SubTimer::timeTextMesh);
-  c.field("prefString", &SubTimer::prefString);
-  c.field("dicKeyType", &SubTimer::dicKeyType);
-  c.field("initialized", &SubTimer::initialized);
-  c.field("emptyText", &SubTimer::emptyText);
-  c.field("useTextSystem", &SubTimer::useTextSystem);
-  c.field("updateDelay", &SubTimer::updateDelay);
-  c.field("text", &SubTimer::text);
-  c.field("keys", &SubTimer::keys);
+  ZX_FIELD(SubTimer, timeText);
+  ZX_FIELD(SubTimer, timeTextUI);
+  ZX_FIELD(SubTimer, timeTextGui);
+  ZX_FIELD(SubTimer, timeTextMesh);
+  ZX_FIELD(SubTimer, prefString);
+  ZX_FIELD(SubTimer, dicKeyType);
+  ZX_FIELD(SubTimer, initialized);
+  ZX_FIELD(SubTimer, emptyText);
+  ZX_FIELD(SubTimer, useTextSystem);
+  ZX_FIELD(SubTimer, updateDelay);
+  ZX_FIELD(SubTimer, text);
+  ZX_FIELD(SubTimer, keys);
   c.property("lootWords", [](SubTimer& timer) {
     std::vector<std::string> registered;
     for (const auto& [key, word] : timer.lootWords) registered.push_back(key);
     return registered;
   });
-  c.field("lastTime", &SubTimer::lastTime);
-  c.field("shouldContinuToNextTime", &SubTimer::shouldContinuToNextTime);
-  c.field("secondsToGo", &SubTimer::secondsToGo);
-  c.field("minuteToGo", &SubTimer::minuteToGo);
-  c.field("hoursToGo", &SubTimer::hoursToGo);
-  c.method("StartNextTime", &SubTimer::StartNextTime);
-  c.method("FinishTime", &SubTimer::FinishTime);
-  c.method("UpdateLabel", &SubTimer::UpdateLabel);
-  c.method("UpdateStuff", &SubTimer::UpdateStuff);
-  c.method("RemainingTimeWord", &SubTimer::RemainingTimeWord);
+  ZX_FIELD(SubTimer, lastTime);
+  ZX_FIELD(SubTimer, shouldContinuToNextTime);
+  ZX_FIELD(SubTimer, secondsToGo);
+  ZX_FIELD(SubTimer, minuteToGo);
+  ZX_FIELD(SubTimer, hoursToGo);
+  ZX_METHOD(SubTimer, StartNextTime);
+  ZX_METHOD(SubTimer, FinishTime);
+  ZX_METHOD(SubTimer, UpdateLabel);
+  ZX_METHOD(SubTimer, UpdateStuff);
+  ZX_METHOD(SubTimer, RemainingTimeWord);
 }

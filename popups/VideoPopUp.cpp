@@ -43,13 +43,13 @@ int VideoPopUp::CurrentPlayer() {
 }
 
 ZX_REGISTER(VideoPopUp) {
-  c.field("upgradeUnlockStr", &VideoPopUp::upgradeUnlockStr);
-  c.field("nVideosToWatch", &VideoPopUp::nVideosToWatch);
-  c.field("msg", &VideoPopUp::msg);
-  c.method("ShowPopUp", &VideoPopUp::ShowPopUp);
-  c.method("UpdateMsg", &VideoPopUp::UpdateMsg);
-  c.method("Close", &VideoPopUp::Close);
-  c.method("Ok", &VideoPopUp::Ok);
-  c.method("GetNVideoCount", &VideoPopUp::GetNVideoCount);
-  c.method("GetExpectedStr", &VideoPopUp::GetExpectedStr);
+  ZX_FIELD(VideoPopUp, upgradeUnlockStr);
+  ZX_FIELD(VideoPopUp, nVideosToWatch);
+  ZX_FIELD(VideoPopUp, msg);
+  ZX_METHOD(VideoPopUp, ShowPopUp);
+  ZX_METHOD(VideoPopUp, UpdateMsg);
+  ZX_METHOD(VideoPopUp, Close);
+  ZX_METHOD(VideoPopUp, Ok);
+  ZX_METHOD(VideoPopUp, GetNVideoCount);
+  ZX_METHOD(VideoPopUp, GetExpectedStr);
 }

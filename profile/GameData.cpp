@@ -64,25 +64,25 @@ void GameData::SetPlayerUnlockTo(std::string _toValue, int playerNo) {
 }
 
 ZX_REGISTER(GameData) {
-  c.staticField("vipBonus", &GameData::vipBonus);
-  c.method("GetCoins", &GameData::GetCoins);
-  c.method("SetCoins", &GameData::SetCoins);
-  c.method("GetLevel", &GameData::GetLevel);
-  c.method("SetLevel", &GameData::SetLevel);
-  c.method("GetMode", &GameData::GetMode);
-  c.method("SetMode", &GameData::SetMode);
-  c.method("GetCurrentPlayerNo", &GameData::GetCurrentPlayerNo);
-  c.method("SetCurrentPlayerNo", &GameData::SetCurrentPlayerNo);
-  c.method("ComeFrom", &GameData::ComeFrom);
-  c.method("SetComeFrom", &GameData::SetComeFrom);
-  c.method("GetBestScore", &GameData::GetBestScore);
-  c.method("SetBestScore", &GameData::SetBestScore);
-  c.method("GetAlreadyWatchCountOf", &GameData::GetAlreadyWatchCountOf);
-  c.method("SetAlreadyWatchCountOf", &GameData::SetAlreadyWatchCountOf);
-  c.method("IsLevelUnlock", &GameData::IsLevelUnlock);
-  c.method("SetIsLevelUnlockTo", &GameData::SetIsLevelUnlockTo);
-  c.method("IsModeUnlock", &GameData::IsModeUnlock);
-  c.method("SetIsModeUnlockTo", &GameData::SetIsModeUnlockTo);
-  c.method("IsPlayerUnlock", &GameData::IsPlayerUnlock);
-  c.method("SetPlayerUnlockTo", &GameData::SetPlayerUnlockTo);
+  ZX_STATIC_FIELD(GameData, vipBonus);
+  ZX_METHOD(GameData, GetCoins);
+  ZX_METHOD(GameData, SetCoins);
+  ZX_METHOD(GameData, GetLevel);
+  ZX_METHOD(GameData, SetLevel);
+  ZX_METHOD(GameData, GetMode);
+  ZX_METHOD(GameData, SetMode);
+  ZX_METHOD(GameData, GetCurrentPlayerNo);
+  ZX_METHOD(GameData, SetCurrentPlayerNo);
+  ZX_METHOD(GameData, ComeFrom);
+  ZX_METHOD(GameData, SetComeFrom);
+  ZX_METHOD(GameData, GetBestScore);
+  ZX_METHOD(GameData, SetBestScore);
+  ZX_METHOD(GameData, GetAlreadyWatchCountOf);
+  ZX_METHOD(GameData, SetAlreadyWatchCountOf);
+  ZX_METHOD(GameData, IsLevelUnlock);
+  ZX_METHOD(GameData, SetIsLevelUnlockTo);
+  ZX_METHOD(GameData, IsModeUnlock);
+  ZX_METHOD(GameData, SetIsModeUnlockTo);
+  ZX_METHOD(GameData, IsPlayerUnlock);
+  ZX_METHOD(GameData, SetPlayerUnlockTo);
 }

@@ -38,6 +38,6 @@ zx::Routine SplashLoader::LoadNextSceneAfterSplash() {
 }
 
 ZX_REGISTER(SplashLoader) {
-  c.field("bg", &SplashLoader::bg);
-  c.field("adsParents", &SplashLoader::adsParents);
+  ZX_FIELD(SplashLoader, bg);
+  ZX_FIELD(SplashLoader, adsParents);
 }

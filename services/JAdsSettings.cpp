@@ -3,11 +3,11 @@
 #include "platform/core/ClassDB.h"
 
 ZX_REGISTER(JAdsSettings) {
-  c.field("LocalNotificationLargeIcon", &JAdsSettings::LocalNotificationLargeIcon);
-  c.field("LocalNotificationSmallIcon", &JAdsSettings::LocalNotificationSmallIcon);
-  c.field("LocalNotificationSound", &JAdsSettings::LocalNotificationSound);
-  c.field("ShowWhenAppIsForeground", &JAdsSettings::ShowWhenAppIsForeground);
-  c.field("EnableVibrationLocal", &JAdsSettings::EnableVibrationLocal);
-  c.field("LocalNotificationWakeLockTimer", &JAdsSettings::LocalNotificationWakeLockTimer);
-  c.field("DialogTheme", &JAdsSettings::DialogTheme);
+  ZX_FIELD(JAdsSettings, LocalNotificationLargeIcon);
+  ZX_FIELD(JAdsSettings, LocalNotificationSmallIcon);
+  ZX_FIELD(JAdsSettings, LocalNotificationSound);
+  ZX_FIELD(JAdsSettings, ShowWhenAppIsForeground);
+  ZX_FIELD(JAdsSettings, EnableVibrationLocal);
+  ZX_FIELD(JAdsSettings, LocalNotificationWakeLockTimer);
+  ZX_FIELD(JAdsSettings, DialogTheme);
 }

@@ -232,83 +232,83 @@ void JAllCalls::SetIsSignInGoogleCreditGet(std::string _val) { RewardFlags::Set(
 void JAllCalls::SetIsSignInFacebookCreditGet(std::string _val) { RewardFlags::Set(RewardFlags::kSignInFacebook, _val); }
 
 ZX_REGISTER(JAllCalls) {
-  c.instance(&JAllCalls::instance);
-  c.field("whatsAppNCount", &JAllCalls::whatsAppNCount);
-  c.field("whatsAppGCount", &JAllCalls::whatsAppGCount);
-  c.field("freeCreditType", &JAllCalls::freeCreditType);
-  c.field("nativeOutTime", &JAllCalls::nativeOutTime);
-  c.field("subscriptionCount", &JAllCalls::subscriptionCount);
-  c.method("OnApplicationFocus", &JAllCalls::OnApplicationFocus);
+  ZX_INSTANCE(JAllCalls);
+  ZX_FIELD(JAllCalls, whatsAppNCount);
+  ZX_FIELD(JAllCalls, whatsAppGCount);
+  ZX_FIELD(JAllCalls, freeCreditType);
+  ZX_FIELD(JAllCalls, nativeOutTime);
+  ZX_FIELD(JAllCalls, subscriptionCount);
+  ZX_METHOD(JAllCalls, OnApplicationFocus);
 
   // Ads. By name, ShowAd starts its routine on the facade (a routine is no value).
-  c.method("ShowAdAt", &JAllCalls::ShowAdAt);
+  ZX_METHOD(JAllCalls, ShowAdAt);
   c.method("ShowAd", &JAllCalls::ShowAdAt);
-  c.method("ShowLoadingAds", &JAllCalls::ShowLoadingAds);
-  c.method("ShowDirectAds", &JAllCalls::ShowDirectAds);
-  c.method("ShowBanner", &JAllCalls::ShowBanner);
-  c.method("HideBanner", &JAllCalls::HideBanner);
-  c.method("GiveRewards", &JAllCalls::GiveRewards);
-  c.method("ShowRewardedAdGoolge", &JAllCalls::ShowRewardedAdGoolge);
-  c.method("ShowRewardedAdChartboost", &JAllCalls::ShowRewardedAdChartboost);
-  c.method("IsAdsDisable", &JAllCalls::IsAdsDisable);
-  c.method("ShowCSmallBanner", &JAllCalls::ShowCSmallBanner);
-  c.method("ShowBigAd", &JAllCalls::ShowBigAd);
-  c.method("ShowMoreGames", &JAllCalls::ShowMoreGames);
-  c.method("ShowExitPage", &JAllCalls::ShowExitPage);
-  c.method("ShowExitPage2", &JAllCalls::ShowExitPage2);
-  c.method("ShowFreeCredit", &JAllCalls::ShowFreeCredit);
-  c.method("HideAll", &JAllCalls::HideAll);
-  c.method("OnRate", &JAllCalls::OnRate);
+  ZX_METHOD(JAllCalls, ShowLoadingAds);
+  ZX_METHOD(JAllCalls, ShowDirectAds);
+  ZX_METHOD(JAllCalls, ShowBanner);
+  ZX_METHOD(JAllCalls, HideBanner);
+  ZX_METHOD(JAllCalls, GiveRewards);
+  ZX_METHOD(JAllCalls, ShowRewardedAdGoolge);
+  ZX_METHOD(JAllCalls, ShowRewardedAdChartboost);
+  ZX_METHOD(JAllCalls, IsAdsDisable);
+  ZX_METHOD(JAllCalls, ShowCSmallBanner);
+  ZX_METHOD(JAllCalls, ShowBigAd);
+  ZX_METHOD(JAllCalls, ShowMoreGames);
+  ZX_METHOD(JAllCalls, ShowExitPage);
+  ZX_METHOD(JAllCalls, ShowExitPage2);
+  ZX_METHOD(JAllCalls, ShowFreeCredit);
+  ZX_METHOD(JAllCalls, HideAll);
+  ZX_METHOD(JAllCalls, OnRate);
 
   // Game services.
-  c.method("SignInGoogle", &JAllCalls::SignInGoogle);
-  c.method("IsConnectedWithGoogle", &JAllCalls::IsConnectedWithGoogle);
-  c.method("CallBackSignInGoogle", &JAllCalls::CallBackSignInGoogle);
-  c.method("ShowLeaderboard", &JAllCalls::ShowLeaderboard);
-  c.method("ShowAchivements", &JAllCalls::ShowAchivements);
-  c.method("SubmitScore", &JAllCalls::SubmitScore);
-  c.method("UnlockAchivments", &JAllCalls::UnlockAchivments);
-  c.method("SignOutGoogle", &JAllCalls::SignOutGoogle);
-  c.method("ResetAllAchivements", &JAllCalls::ResetAllAchivements);
-  c.method("ShowGPlus", &JAllCalls::ShowGPlus);
-  c.method("HideGPlus", &JAllCalls::HideGPlus);
+  ZX_METHOD(JAllCalls, SignInGoogle);
+  ZX_METHOD(JAllCalls, IsConnectedWithGoogle);
+  ZX_METHOD(JAllCalls, CallBackSignInGoogle);
+  ZX_METHOD(JAllCalls, ShowLeaderboard);
+  ZX_METHOD(JAllCalls, ShowAchivements);
+  ZX_METHOD(JAllCalls, SubmitScore);
+  ZX_METHOD(JAllCalls, UnlockAchivments);
+  ZX_METHOD(JAllCalls, SignOutGoogle);
+  ZX_METHOD(JAllCalls, ResetAllAchivements);
+  ZX_METHOD(JAllCalls, ShowGPlus);
+  ZX_METHOD(JAllCalls, HideGPlus);
   c.method("SetGPlus", static_cast<void (JAllCalls::*)()>(&JAllCalls::SetGPlus));
   c.method("SetGPlus", static_cast<void (JAllCalls::*)(float, float)>(&JAllCalls::SetGPlus));
 
   // Social network.
-  c.method("Share", &JAllCalls::Share);
-  c.method("OnWhatsAppShare", &JAllCalls::OnWhatsAppShare);
-  c.method("LikeFBPage", &JAllCalls::LikeFBPage);
-  c.method("GetFbProfileImage", &JAllCalls::GetFbProfileImage);
-  c.method("IsConnectedWithFacebook", &JAllCalls::IsConnectedWithFacebook);
-  c.method("InitFacebook", &JAllCalls::InitFacebook);
-  c.method("SignInFacebook", &JAllCalls::SignInFacebook);
-  c.method("SignOutFacebook", &JAllCalls::SignOutFacebook);
-  c.method("GetUserData", &JAllCalls::GetUserData);
-  c.method("LoadFriendsApps", &JAllCalls::LoadFriendsApps);
-  c.method("GetFriendList", &JAllCalls::GetFriendList);
-  c.method("OnInviteFriends", &JAllCalls::OnInviteFriends);
-  c.method("CallBackOnInviteSucc", &JAllCalls::CallBackOnInviteSucc);
-  c.method("CallBackSignInFacebook", &JAllCalls::CallBackSignInFacebook);
-  c.method("SendAnalyticsUserAt", &JAllCalls::SendAnalyticsUserAt);
+  ZX_METHOD(JAllCalls, Share);
+  ZX_METHOD(JAllCalls, OnWhatsAppShare);
+  ZX_METHOD(JAllCalls, LikeFBPage);
+  ZX_METHOD(JAllCalls, GetFbProfileImage);
+  ZX_METHOD(JAllCalls, IsConnectedWithFacebook);
+  ZX_METHOD(JAllCalls, InitFacebook);
+  ZX_METHOD(JAllCalls, SignInFacebook);
+  ZX_METHOD(JAllCalls, SignOutFacebook);
+  ZX_METHOD(JAllCalls, GetUserData);
+  ZX_METHOD(JAllCalls, LoadFriendsApps);
+  ZX_METHOD(JAllCalls, GetFriendList);
+  ZX_METHOD(JAllCalls, OnInviteFriends);
+  ZX_METHOD(JAllCalls, CallBackOnInviteSucc);
+  ZX_METHOD(JAllCalls, CallBackSignInFacebook);
+  ZX_METHOD(JAllCalls, SendAnalyticsUserAt);
 
   // Toasts and social rewards.
-  c.method("ToastMessage", &JAllCalls::ToastMessage);
-  c.method("WhatsAppGroupShareToGetCoins", &JAllCalls::WhatsAppGroupShareToGetCoins);
-  c.method("WhatsAppNormalShareToGetCoins", &JAllCalls::WhatsAppNormalShareToGetCoins);
-  c.method("OnYoutubeSubscribeBy", &JAllCalls::OnYoutubeSubscribeBy);
-  c.method("OnYoutubeSubscribeClick", &JAllCalls::OnYoutubeSubscribeClick);
-  c.method("SetSubscriptionOnOverCount", &JAllCalls::SetSubscriptionOnOverCount);
+  ZX_METHOD(JAllCalls, ToastMessage);
+  ZX_METHOD(JAllCalls, WhatsAppGroupShareToGetCoins);
+  ZX_METHOD(JAllCalls, WhatsAppNormalShareToGetCoins);
+  ZX_METHOD(JAllCalls, OnYoutubeSubscribeBy);
+  ZX_METHOD(JAllCalls, OnYoutubeSubscribeClick);
+  ZX_METHOD(JAllCalls, SetSubscriptionOnOverCount);
 
   // Social reward flags.
-  c.method("IsWhatsAppGroupCreditGet", &JAllCalls::IsWhatsAppGroupCreditGet);
-  c.method("IsWhatsAppNormalCreditGet", &JAllCalls::IsWhatsAppNormalCreditGet);
-  c.method("IsSubscribeChannel", &JAllCalls::IsSubscribeChannel);
-  c.method("IsSignInGoogleCreditGet", &JAllCalls::IsSignInGoogleCreditGet);
-  c.method("IsSignInFacebookCreditGet", &JAllCalls::IsSignInFacebookCreditGet);
-  c.method("SetIsWhatsAppGroupCreditGet", &JAllCalls::SetIsWhatsAppGroupCreditGet);
-  c.method("SetIsWhatsAppNormalCreditGet", &JAllCalls::SetIsWhatsAppNormalCreditGet);
-  c.method("SetIsSubscribeChannelTo", &JAllCalls::SetIsSubscribeChannelTo);
-  c.method("SetIsSignInGoogleCreditGet", &JAllCalls::SetIsSignInGoogleCreditGet);
-  c.method("SetIsSignInFacebookCreditGet", &JAllCalls::SetIsSignInFacebookCreditGet);
+  ZX_METHOD(JAllCalls, IsWhatsAppGroupCreditGet);
+  ZX_METHOD(JAllCalls, IsWhatsAppNormalCreditGet);
+  ZX_METHOD(JAllCalls, IsSubscribeChannel);
+  ZX_METHOD(JAllCalls, IsSignInGoogleCreditGet);
+  ZX_METHOD(JAllCalls, IsSignInFacebookCreditGet);
+  ZX_METHOD(JAllCalls, SetIsWhatsAppGroupCreditGet);
+  ZX_METHOD(JAllCalls, SetIsWhatsAppNormalCreditGet);
+  ZX_METHOD(JAllCalls, SetIsSubscribeChannelTo);
+  ZX_METHOD(JAllCalls, SetIsSignInGoogleCreditGet);
+  ZX_METHOD(JAllCalls, SetIsSignInFacebookCreditGet);
 }

@@ -10,6 +10,6 @@ void JNotification::Awake() { instance = this; }
 void JNotification::ToastMessage(std::string msg) { zx::Toast::Show(msg); }
 
 ZX_REGISTER(JNotification) {
-  c.instance(&JNotification::instance);
-  c.method("ToastMessage", &JNotification::ToastMessage);
+  ZX_INSTANCE(JNotification);
+  ZX_METHOD(JNotification, ToastMessage);
 }

@@ -22,6 +22,6 @@ void TrainingDummy::Hit(DamageObject d) {
 }
 
 ZX_REGISTER(TrainingDummy) {
-  c.field("hitCount", &TrainingDummy::hitCount);
-  c.field("lastDamage", &TrainingDummy::lastDamage);
+  ZX_FIELD(TrainingDummy, hitCount);
+  ZX_FIELD(TrainingDummy, lastDamage);
 }

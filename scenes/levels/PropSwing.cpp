@@ -12,8 +12,8 @@ void PropSwing::SwingOut() { zx::Tween::MoveLocal(gameObject(), rest_ + swing, h
 void PropSwing::SwingBack() { zx::Tween::MoveLocal(gameObject(), rest_ - swing, halfPeriod, 0, zx::Ease::InOutSine); }
 
 ZX_REGISTER(PropSwing) {
-  c.field("swing", &PropSwing::swing);
-  c.field("halfPeriod", &PropSwing::halfPeriod);
-  c.method("SwingOut", &PropSwing::SwingOut);
-  c.method("SwingBack", &PropSwing::SwingBack);
+  ZX_FIELD(PropSwing, swing);
+  ZX_FIELD(PropSwing, halfPeriod);
+  ZX_METHOD(PropSwing, SwingOut);
+  ZX_METHOD(PropSwing, SwingBack);
 }
