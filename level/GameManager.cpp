@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kHelpShowedKey = "HelpShowed";
 constexpr const char* kPickUpCountKey = "PickUpCount";
 constexpr const char* kRatedKey = "IsRatedTheGame";
-constexpr const char* kComeFromLevelComplete = "Com";
 constexpr const char* kMenuScene = "Menu";
 constexpr const char* kHeroTag = "Player";
 constexpr const char* kKeepXRespawn = "DPos";
@@ -272,7 +271,7 @@ void GameManager::OnLevelCompleted() {
 
 void GameManager::OnNextAtCom() {
   if (page_ != kLevelCompletePage) return;
-  GameData::SetComeFrom(kComeFromLevelComplete);
+  GameData::SetComeFrom(GameData::kComeFromLevel);
   RunLevelCompleteOutTweens();
   page_ = kBonusPage;
   Invoke("TweenLevelBonusPage", kBonusPageDelay);

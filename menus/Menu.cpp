@@ -27,7 +27,6 @@ constexpr float kPageAdDelay = 0.45f;
 constexpr float kBackdropReturnDelay = 0.25f;
 constexpr double kLoadingAdDelay = 0.01;
 constexpr double kLoadingSeconds = 3;
-constexpr const char* kComeFromLevel = "Com";
 constexpr const char* kLevelScene = "InGame";
 constexpr const char* kPlayerVideos = "Player";
 constexpr const char* kLevelVideos = "Level";
@@ -55,7 +54,7 @@ void Menu::ApplyMusicSetting() {
 void Menu::Start() {
   MenuCamera* camera = SceneMenuCamera();
   zx::Animator* intro = camera ? camera->anim.get() : nullptr;
-  if (GameData::ComeFrom() == kComeFromLevel) {
+  if (GameData::ComeFrom() == GameData::kComeFromLevel) {
     GameData::SetComeFrom("");
     TweenLevelSelectionPage();
     if (intro) intro->SetBool("Com", true);
@@ -336,14 +335,11 @@ void Menu::CheckLevelsDetail() {
     levelMapText->text = "MAP " + std::to_string(currentModeClick == 2 ? 2 : 1) + "  -  LEVELS " +
                          std::to_string(first) + " TO " + std::to_string(first + 14);
   }
-  // Level buttons are reached by name, so any class registered as
-  // "LevelButton" takes part without the menu depending on it.
-  for (zx::Component* button : gameObject().world().ComponentsOfClass("LevelButton"))
-    zx::ClassDB::Get().Call(*button, "CheckDetail", {}, nullptr, nullptr);
+  for (::LevelButton* button : gameObject().world().FindObjectsOfType<::LevelButton>(true)) button->CheckDetail();
 }
 
 void Menu::CameraFinishIntro() {
-  if (GameData::ComeFrom() == kComeFromLevel) {
+  if (GameData::ComeFrom() == GameData::kComeFromLevel) {
     GameData::SetComeFrom("");
     return;
   }

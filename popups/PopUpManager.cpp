@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "menus/Menu.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
@@ -10,10 +11,8 @@
 #include "platform/core/Transform.h"
 #include "platform/tween/Tween.h"
 #include "services/JAllCalls.h"
-#include "platform/core/NamedInstance.h"
 
 namespace {
-constexpr const char* kMenu = "Menu";
 constexpr const char* kClickSound = "ButtonClick";
 constexpr const char* kAwesome = "AWESOME";
 constexpr const char* kCongratulations = "CONGRATULATIONS!";
@@ -110,7 +109,7 @@ void PopUpManager::OnClosePopUP() {
 }
 
 void PopUpManager::OnWatchToGetCoins() {
-  zx::NamedInstance::Call(kMenu, "OnWatchToGetCoins");
+  if (Menu* menu = Menu::instance.get()) menu->OnWatchToGetCoins();
   OnClosePopUP();
 }
 
@@ -118,7 +117,7 @@ void PopUpManager::OnWatchToGetCoins() {
 void PopUpManager::OnWatchToGetGmes() { OnWatchToGetCoins(); }
 
 void PopUpManager::OnStore() {
-  zx::NamedInstance::Call(kMenu, "CurrancyButtton");
+  if (Menu* menu = Menu::instance.get()) menu->CurrancyButtton();
   OnClosePopUP();
 }
 

@@ -23,7 +23,8 @@ public:
   static int GetCurrentPlayerNo();
   static void SetCurrentPlayerNo(int _toValue);
 
-  // "Com" after leaving the level-complete page with Next, else empty.
+  // kComeFromLevel after leaving the level-complete page with Next, else empty.
+  static constexpr const char* kComeFromLevel = "Com";
   static std::string ComeFrom();
   static void SetComeFrom(std::string _tovalue);
 

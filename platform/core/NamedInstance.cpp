@@ -35,4 +35,14 @@ std::optional<Value> NamedInstance::Field(const std::string& className, const st
   return info->get(target);
 }
 
+bool NamedInstance::SetField(const std::string& className, const std::string& field, const Value& value) {
+  Component* target = Find(className);
+  if (!target) return false;
+  const FieldInfo* info = ClassDB::Get().FindField(target->ClassName(), field);
+  std::string error = info && info->set ? "" : "no writable field";
+  if (error.empty() && info->set(target, value, error)) return true;
+  Log::Write(className + "." + field + " not set: " + error);
+  return false;
+}
+
 }  // namespace zx

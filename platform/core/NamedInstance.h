@@ -31,6 +31,10 @@ public:
   static bool Call(const std::string& className, const std::string& method, const Value& arg);
   // The value of a registered field of the instance, or none when absent.
   static std::optional<Value> Field(const std::string& className, const std::string& field);
+  // Writes a registered field of the instance. False when the instance is
+  // absent; a field that is missing, read-only or refuses the value is
+  // logged and also answers false.
+  static bool SetField(const std::string& className, const std::string& field, const Value& value);
 };
 
 }  // namespace zx
