@@ -15,6 +15,10 @@ packages=(
   xvfb xauth
   # Opens addresses (links in the game) with the desktop's handler.
   xdg-utils
+  # The reference ads-data server (zentharox ads-server).
+  libcpp-httplib-dev
+  # Desktop notifications for the local-notification service in the window.
+  libnotify-dev
 )
 
 is_installed() {
