@@ -23,6 +23,7 @@ struct AppOptions {
   std::optional<std::string> scene;  // play: opened right after the first scene
   bool developmentMode = false;      // --dev: the game's development shortcuts
   std::optional<std::string> script;  // play: driver commands run in the window before it plays on
+  std::optional<bool> legacyMenu;     // --menu legacy|current: which menu controller the run plays with
 };
 
 }  // namespace zx
