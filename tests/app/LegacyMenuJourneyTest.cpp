@@ -49,6 +49,26 @@ DriveSteps Then(DriveSteps first, const DriveSteps& more) {
   return first;
 }
 
+TEST(LegacyMenuJourney, TheChosenMenuOpensAfterTheSplashAndTheSignInPage) {
+  struct Case {
+    std::vector<std::string> options;
+    const char* scene;
+  };
+  const Case cases[] = {{kLegacy, "\"MenuOld\""}, {{"--menu", "current"}, "\"Menu\""}, {{}, "\"Menu\""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    // A first launch: privacy accepted, then on as a guest.
+    testsupport::ExpectDriveReplies({{"launch", "null"},
+                                     {"advance 4.2", "null"},
+                                     {"scene", "\"SignInPage\""},
+                                     {"press AcceptButton", "null"},
+                                     {"press GuestButton", "null"},
+                                     {"frames 1", "null"},
+                                     {"scene", c.scene}},
+                                    c.options);
+  }
+}
+
 TEST(LegacyMenuJourney, HeroPricesUseTheCulturesGroupingWithFiveOrSixDigits) {
   struct Case {
     const char* culture;

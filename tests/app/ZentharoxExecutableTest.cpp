@@ -87,6 +87,8 @@ TEST(ZentharoxCommandLine, BadCommandLinesPrintTheUsageAndExit2) {
       {"play", "--script"},
       {"run", "--seconds", "1", "--script", "steps.txt"},
       {"drive", "--dev", "yes"},
+      {"drive", "--menu"},
+      {"drive", "--menu", "old"},
   };
   for (const auto& args : cases) {
     std::string joined;
