@@ -259,6 +259,24 @@ TEST(LegacyMenuJourney, TheStoreReturnsToThePageItWasOpenedFrom) {
   testsupport::ExpectDriveReplies(steps, kLegacy);
 }
 
+// The three panel names are asked for as they stand; the placement policy
+// knows none of them. The settings and map panels ask for nothing.
+TEST(LegacyMenuJourney, ThePanelsAskForTheirOwnPlacements) {
+  testsupport::ExpectDriveReplies(OnTheMainMenu(Then(kToTheHeroPage,
+                                                     {
+                                                         {"get MenuOld adsCount", "1"},
+                                                         {"count ad bigad", "1"},
+                                                         {"count ad show:levelsel", "1"},
+                                                         {"count ad show:upgradepage", "1"},
+                                                         {"press PlusStoreButton", "null"},
+                                                         {"advance 0.5", "null"},
+                                                         {"count ad show:storepage", "1"},
+                                                         {"count ad show:menu", "0"},
+                                                         {"last ad", "\"show:storepage\""},
+                                                     })),
+                                  kLegacy);
+}
+
 TEST(LegacyMenuJourney, TheNextHeroButtonCyclesHeroesOneToSix) {
   DriveSteps steps = OnTheMainMenu(kToTheHeroPage, {{"setpref int CurrentPlayerNo 7", "null"}});
   // Hero 7 comes from the profile; next starts the cycle again.
