@@ -39,7 +39,7 @@ constexpr int kLevelsPerMap = 15;
 constexpr zx::Color kNightHigh{0.06f, 0.05f, 0.14f, 1};
 constexpr zx::Color kNightLow{0.2f, 0.09f, 0.2f, 1};
 constexpr zx::Color kMoon{0.98f, 0.92f, 0.74f, 1};
-constexpr zx::Color kMoonGlow{0.98f, 0.92f, 0.74f, 0.12f};
+constexpr zx::Color kMoonGlow{0.98f, 0.92f, 0.74f, 0.07f};
 constexpr zx::Color kTower{0.05f, 0.05f, 0.09f, 1};
 constexpr zx::Color kWindow{1.0f, 0.78f, 0.35f, 0.85f};
 constexpr zx::Color kBrick{0.36f, 0.14f, 0.1f, 1};
@@ -109,40 +109,57 @@ void Coin(zx::World& world, zx::GameObject& parent, const std::string& name, flo
 
 // ---- Backdrop --------------------------------------------------------------------------
 
-// A street at night under a full moon, behind every panel.
-void CreateBackdrop(zx::World& world, zx::GameObject& canvas) {
-  zx::GameObject& arena = world.CreateObject("Arena", &canvas);
+zx::Color Blend(zx::Color a, zx::Color b, float f) {
+  return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, 1};
+}
+
+void SkyAndMoon(zx::World& world, zx::GameObject& arena) {
   constexpr int kBands = 6;
   for (int i = 0; i < kBands; ++i) {
-    const float f = static_cast<float>(i) / (kBands - 1);
-    const zx::Color band{kNightHigh.r + (kNightLow.r - kNightHigh.r) * f, kNightHigh.g + (kNightLow.g - kNightHigh.g) * f,
-                         kNightHigh.b + (kNightLow.b - kNightHigh.b) * f, 1};
+    const zx::Color band = Blend(kNightHigh, kNightLow, static_cast<float>(i) / (kBands - 1));
     Rect(world, arena, "Sky" + std::to_string(i + 1), 0, 330 - 100.0f * i, kCanvasW, 101, band);
   }
-  // A round moon from three overlapping bars, in a soft halo.
-  Rect(world, arena, "MoonGlow", -470, 250, 190, 150, kMoonGlow);
-  Rect(world, arena, "MoonGlowTall", -470, 250, 150, 190, kMoonGlow);
-  Rect(world, arena, "MoonWide", -470, 250, 96, 64, kMoon);
-  Rect(world, arena, "MoonTall", -470, 250, 64, 96, kMoon);
-  Rect(world, arena, "Moon", -470, 250, 84, 84, kMoon);
-  Rect(world, arena, "MoonShadow", -452, 264, 22, 18, Shade(kMoon, 0.9f));
+  // A round moon from overlapping bars, in a soft halo.
+  constexpr float x = -470, y = 250;
+  Rect(world, arena, "MoonGlow", x, y, 190, 150, kMoonGlow);
+  Rect(world, arena, "MoonGlowTall", x, y, 150, 190, kMoonGlow);
+  Rect(world, arena, "MoonWide", x, y, 96, 64, kMoon);
+  Rect(world, arena, "MoonTall", x, y, 64, 96, kMoon);
+  Rect(world, arena, "Moon", x, y, 84, 84, kMoon);
+  Rect(world, arena, "MoonShadow", x + 18, y + 14, 22, 18, Shade(kMoon, 0.9f));
+}
+
+// Towers standing on the wall's top, with lit windows in a grid (every third one dark).
+void Skyline(zx::World& world, zx::GameObject& arena) {
+  constexpr float kBase = -150;
   const float towers[][3] = {{-560, 140, 300}, {-400, 120, 220}, {-250, 170, 340}, {-60, 130, 260},
                              {110, 160, 310},  {290, 120, 200},  {560, 150, 280}};
   int n = 0;
-  for (const auto& t : towers) {
+  for (const auto& [x, w, h] : towers) {
     const std::string name = "Tower" + std::to_string(++n);
-    const float x = t[0], w = t[1], h = t[2], base = -150;
-    zx::Image& tower = Rect(world, arena, name, x, base + h / 2, w, h, kTower);
-    // Lit windows in a grid, every other one dark.
-    int lit = 0;
-    for (float wy = base + 30; wy < base + h - 20; wy += 42)
-      for (float wx = -w / 2 + 22; wx < w / 2 - 14; wx += 34)
-        if ((++lit + n) % 3 != 0) Rect(world, tower.gameObject(), "Window" + std::to_string(lit), wx, wy - base - h / 2, 14, 18, kWindow);
+    zx::GameObject& tower = Rect(world, arena, name, x, kBase + h / 2, w, h, kTower).gameObject();
+    int window = 0;
+    for (float wy = 30 - h / 2; wy < h / 2 - 20; wy += 42)
+      for (float wx = 22 - w / 2; wx < w / 2 - 14; wx += 34)
+        if ((++window + n) % 3 != 0) Rect(world, tower, "Window" + std::to_string(window), wx, wy, 14, 18, kWindow);
   }
+}
+
+void WallAndStreet(zx::World& world, zx::GameObject& arena) {
   Rect(world, arena, "Wall", 0, -195, kCanvasW, 90, kBrick);
-  for (int row = 0; row < 3; ++row) Rect(world, arena, "Mortar" + std::to_string(row + 1), 0, -165 - 30.0f * row, kCanvasW, 3, kMortar);
+  for (int row = 0; row < 3; ++row)
+    Rect(world, arena, "Mortar" + std::to_string(row + 1), 0, -165 - 30.0f * row, kCanvasW, 3, kMortar);
   Rect(world, arena, "Street", 0, -300, kCanvasW, 120, kAsphalt);
-  for (int i = 0; i < 8; ++i) Rect(world, arena, "Lane" + std::to_string(i + 1), -560 + 160.0f * i, -300, 80, 6, kLine);
+  for (int i = 0; i < 8; ++i)
+    Rect(world, arena, "Lane" + std::to_string(i + 1), -560 + 160.0f * i, -300, 80, 6, kLine);
+}
+
+// A street at night under a full moon, behind every panel.
+void CreateBackdrop(zx::World& world, zx::GameObject& canvas) {
+  zx::GameObject& arena = world.CreateObject("Arena", &canvas);
+  SkyAndMoon(world, arena);
+  Skyline(world, arena);
+  WallAndStreet(world, arena);
 }
 
 // ---- Main menu -----------------------------------------------------------------------------

@@ -293,18 +293,19 @@ TEST(LegacyMenuJourney, AProfileHeroBeyondTheTablesShowsHeroOne) {
   struct Case {
     const char* pref;
     const char* shown;
+    const char* strength;
   };
-  const Case cases[] = {{"setpref int CurrentPlayerNo 9", "1"},
-                        {"setpref int CurrentPlayerNo 8", "1"},
-                        {"setpref int CurrentPlayerNo -3", "1"},
-                        {"setpref string CurrentPlayerNo seven", "1"},
-                        {"setpref int CurrentPlayerNo 5", "5"}};
+  const Case cases[] = {{"setpref int CurrentPlayerNo 9", "1", "0.6"},
+                        {"setpref int CurrentPlayerNo 8", "1", "0.6"},
+                        {"setpref int CurrentPlayerNo -3", "1", "0.6"},
+                        {"setpref string CurrentPlayerNo seven", "1", "0.6"},
+                        {"setpref int CurrentPlayerNo 5", "5", "0.89"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pref);
-    testsupport::ExpectDriveReplies(OnTheMainMenu({{"get MenuOld playerIndex", c.shown},
-                                                   {"get MenuOld strengthbar", c.shown == std::string("1") ? "0.6" : "0.89"}},
-                                                  {{c.pref, "null"}}),
-                                    kLegacy);
+    testsupport::ExpectDriveReplies(
+        OnTheMainMenu({{"get MenuOld playerIndex", c.shown}, {"get MenuOld strengthbar", c.strength}},
+                      {{c.pref, "null"}}),
+        kLegacy);
   }
 }
 
@@ -436,7 +437,8 @@ TEST(LegacyMenuJourney, SignInRewardsArePaidOnceAndReachTheMenuThroughTheFacade)
                                       {"call JAllCalls CallBackSignInFacebook", "null"},
                                       {"call GameData GetCoins", "250"},
                                       {"pref IsSignInFacebookCreditGet", "\"true\""},
-                                      {"get PopUpManager destMTxt", "\"You just reward 250 coins for first time login\""},
+                                      {"get PopUpManager destMTxt",
+                                       "\"You just reward 250 coins for first time login\""},
                                       {"get MenuOld coinsText", "\"250\""},
                                       {"call JAllCalls CallBackSignInFacebook", "null"},
                                       {"call GameData GetCoins", "250"},
