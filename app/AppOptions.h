@@ -14,6 +14,7 @@ struct AppOptions {
   AppMode mode = AppMode::Help;
   std::optional<std::string> prefsPath;
   bool memoryPrefs = false;
+  std::optional<bool> legacyMenu;  // --menu legacy|current, in every mode: which menu the run plays with
   std::string culture;  // empty: from the environment
   std::optional<std::uint64_t> seed;
   std::optional<DateTime> clock;  // drive: the manual clock's start
@@ -23,7 +24,6 @@ struct AppOptions {
   std::optional<std::string> scene;  // play: opened right after the first scene
   bool developmentMode = false;      // --dev: the game's development shortcuts
   std::optional<std::string> script;  // play: driver commands run in the window before it plays on
-  std::optional<bool> legacyMenu;     // --menu legacy|current: which menu controller the run plays with
 };
 
 }  // namespace zx

@@ -20,16 +20,21 @@ struct ModeOptions {
 
 const std::map<std::string, ModeOptions>& Modes() {
   static const std::map<std::string, ModeOptions> modes = {
-      {"play",
-       {AppMode::Play,
-        {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene", "--dev", "--script", "--menu"}}},
-      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev", "--menu"}}},
-      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev", "--menu"}}},
+      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene", "--dev", "--script"}}},
+      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev"}}},
+      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev"}}},
   };
   return modes;
 }
 
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+// --menu legacy|current: taken by every mode, since each plays with one of the two menus.
+bool ApplyMenu(const std::string& value, AppOptions& out, std::string& error) {
+  if (value == "legacy" || value == "current") out.legacyMenu = value == "legacy";
+  else error = "--menu needs legacy or current, got \"" + value + "\"";
+  return error.empty();
+}
 
 std::optional<double> ParseSeconds(const std::string& text) {
   double value = 0;
@@ -58,9 +63,6 @@ bool ApplyValue(const std::string& option, const std::string& value, AppOptions&
     out.scene = value;
   } else if (option == "--script") {
     out.script = value;
-  } else if (option == "--menu") {
-    if (value == "legacy" || value == "current") out.legacyMenu = value == "legacy";
-    else error = "--menu needs legacy or current, got \"" + value + "\"";
   } else if (option == "--seed") {
     out.seed = ParseSeed(value);
     if (!out.seed) error = "--seed needs a whole number from 0, got \"" + value + "\"";
@@ -102,6 +104,10 @@ std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& ar
   std::set<std::string> given;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& option = args[i];
+    if (option == "--menu") {
+      if (!ApplyMenu(i + 1 < args.size() ? args[++i] : "", options, error)) return std::nullopt;
+      continue;
+    }
     if (!mode->second.options.count(option)) {
       error = "unknown option \"" + option + "\" for " + args[0];
       return std::nullopt;
@@ -132,21 +138,21 @@ std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& ar
 std::string OptionParser::Usage() {
   return "usage:\n"
          "  zentharox play [--prefs PATH] [--culture NAME] [--seed N] [--scene NAME] [--screenshot FILE.png --after SECONDS]\n"
-         "                 [--script FILE] [--dev] [--menu legacy|current]\n"
+         "                 [--script FILE] [--dev]\n"
          "      The game in a window, in real time. With --scene, opens that scene right after the first one\n"
          "      (for example InGame: the level and hero in the prefs). With --screenshot, writes the picture\n"
          "      after that many seconds and exits. With --script, first runs the file's driver commands\n"
          "      (as drive reads them; replies on standard output) in the window, then plays on.\n"
          "      Where there is no display, runs headless instead.\n"
-         "  zentharox run --seconds S [--prefs PATH] [--culture NAME] [--seed N] [--dev] [--menu legacy|current]\n"
+         "  zentharox run --seconds S [--prefs PATH] [--culture NAME] [--seed N] [--dev]\n"
          "      Headless from launch for S seconds of 1/60 s frames, printing each scene load and log line.\n"
          "  zentharox drive [--prefs PATH | --memory-prefs] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME] [--dev]\n"
-         "                  [--menu legacy|current]\n"
          "      Driver commands from standard input; one line of JSON per command on standard output,\n"
          "      the log on standard error.\n"
          "      Exits 1 when any command gave an error.\n"
+         "  --menu legacy (any mode) plays with the older menu, scene MenuOld with its levels in scene Game;\n"
+         "      --menu current (the default) with the usual one.\n"
          "  --dev runs with the development shortcuts (a rewarded video counts as watched where the game allows it).\n"
-         "  --menu legacy plays with the older menu (scene MenuOld, levels in scene Game); current is the usual one.\n"
          "  zentharox --help\n"
          "Preferences default to " +
          SqlitePreferenceStore::DefaultPath() + "; the clock of run and drive starts at the local now.\n";
