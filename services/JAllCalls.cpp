@@ -107,8 +107,6 @@ void JAllCalls::CallBackSignInGoogle() {
   zx::NamedInstance::Call(kSignInPage, "OnCallBackSignWithGoogle");
 }
 
-void JAllCalls::CallBackSignInFacebook() { zx::NamedInstance::Call(kMenuOld, "OnCallBackSignWithFacebook"); }
-
 void JAllCalls::ShowLeaderboard() {}
 void JAllCalls::ShowAchivements() {}
 void JAllCalls::SubmitScore(int _score) { zx::NamedInstance::Call(kGameServices, "SubmitScore", _score); }
@@ -135,6 +133,9 @@ std::string JAllCalls::GetFbProfileImage() {
 void JAllCalls::ToastMessage(std::string msg) {
   if (JNotification::instance) JNotification::instance->ToastMessage(std::move(msg));
 }
+
+// The older menu pays the social network's first sign-in itself.
+void JAllCalls::CallBackSignInFacebook() { zx::NamedInstance::Call(kMenuOld, "OnCallBackSignWithFacebook"); }
 
 void JAllCalls::WhatsAppGroupShareToGetCoins() { StartShareForReward(IsWhatsAppGroupCreditGet(), kWhatsAppGroup); }
 void JAllCalls::WhatsAppNormalShareToGetCoins() { StartShareForReward(IsWhatsAppNormalCreditGet(), kWhatsAppNormal); }

@@ -74,7 +74,7 @@ public:
   // ---- Game services ----
   void SignInGoogle();
   bool IsConnectedWithGoogle();
-  // The sign-in success, passed on to the menu (either one) and the sign-in page.
+  // The sign-in success, passed on to the menu and the sign-in page.
   void CallBackSignInGoogle();
   void ShowLeaderboard();
   void ShowAchivements();
@@ -103,7 +103,6 @@ public:
   void GetFriendList() {}
   void OnInviteFriends() {}
   void CallBackOnInviteSucc() {}
-  // The social network's sign-in success, passed on to the older menu's reward.
   void CallBackSignInFacebook();
   void SendAnalyticsUserAt(std::string /*page*/) {}
 
