@@ -19,8 +19,8 @@ namespace {
 // Above every scene's own canvases.
 constexpr int kPromoSortOrder = 500;
 constexpr int kMoreGameSlots = 5;
-constexpr float kIconSize = 190;
-constexpr float kIconGap = 26;
+constexpr float kIconSize = 170;
+constexpr float kIconGap = 40;
 
 // An image slot that takes taps: empty (its colour) until a picture lands.
 zx::Image& PictureSlot(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
@@ -66,18 +66,20 @@ void BuildMoreGames(zx::World& world, zx::GameObject& canvas, JAdsHandler& prese
   zx::GameObject& dim = Dim(world, canvas).gameObject();
   dim.SetActive(false);
   zx::GameObject& panel = Screen(world, canvas, "MoreGames");
-  Card(world, panel, 1180, 540);
-  Heading(world, panel, "MORE GAMES", 220);
-  Label(world, panel, "Hint", "Tap a game to get it from the store", 24, 0, 150, palette::kMuted);
+  Card(world, panel, 1180, 690);
+  Heading(world, panel, "MORE GAMES", 300);
+  // The featured game on top, the listed games in a row beneath.
+  list.featureSprite = PictureSlot(world, panel, "FeaturedGame", 0, 120, 560, 280);
+  Label(world, panel, "Hint", "Tap a game to get it from the store", 22, 0, -40, palette::kMuted);
   const float first = -(kMoreGameSlots - 1) * (kIconSize + kIconGap) / 2;
   for (int i = 0; i < kMoreGameSlots; ++i) {
-    zx::Image& slot = PictureSlot(world, panel, "Game" + std::to_string(i), first + i * (kIconSize + kIconGap), 10,
+    zx::Image& slot = PictureSlot(world, panel, "Game" + std::to_string(i), first + i * (kIconSize + kIconGap), -140,
                                   kIconSize, kIconSize);
     list.moreGameIcons.push_back(slot);
   }
-  zx::Button& store = CreateButton(world, panel, "AllGames", "ALL OUR GAMES", -150, -185, 280, 70, palette::kSecondary);
+  zx::Button& store = CreateButton(world, panel, "AllGames", "ALL OUR GAMES", -150, -290, 280, 64, palette::kSecondary);
   store.AddSceneListener(presenter, "OpenAppStore");
-  HideAllButton(world, panel, presenter, "BACK", 150, -185);
+  HideAllButton(world, panel, presenter, "BACK", 150, -290);
   presenter.moreGameContent = {zx::ObjectRef(dim), zx::ObjectRef(panel)};
 }
 
