@@ -73,7 +73,7 @@ protected:
     return RunFramesUntil(engine, [&] { return list->isExitPicReady; });
   }
   bool RunUntilBigAd() {
-    return RunFramesUntil(engine, [&] { return bigAd->canShow; }, 5);
+    return RunFramesUntil(engine, [&] { return bigAd->canShow; }, 3);
   }
 
   Engine engine{QuietOptions()};
