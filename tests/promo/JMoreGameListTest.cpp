@@ -51,7 +51,7 @@ TEST_F(JMoreGameListTest, DownloadsEveryPictureAndWiresTheTaps) {
   list->exitPics[1]->gameObject().parent()->SetActive(true);
   ButtonOf(list->exitPics[1])->Click();
   EXPECT_EQ(zx::Records::Last("url"), std::string(kStore) + "two");
-  list->downloadPics[3]->Click();
+  ButtonOf(list->downloadPics[3])->Click();
   EXPECT_EQ(zx::Records::Last("url"), std::string(kStore) + "four");
 }
 
@@ -65,7 +65,7 @@ TEST_F(JMoreGameListTest, GameWithoutAPictureIsSkippedAndIndexesFollowTheList) {
   EXPECT_TRUE(list->moreGameSprite[1].empty());
   EXPECT_FALSE(list->moreGameSprite[2].empty());
   EXPECT_EQ(list->moreGameIcons[1]->sprite, "");
-  EXPECT_EQ(ButtonOf(list->moreGameIcons[1])->CodeListenerCount(), 0u);
+  EXPECT_EQ(ButtonOf(list->moreGameIcons[1]), nullptr) << "a slot without a game takes no taps";
   EXPECT_EQ(list->moreGameIcons[2]->sprite, list->moreGameSprite[2]);
 }
 
