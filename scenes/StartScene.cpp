@@ -4,6 +4,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "profile/PrefSetUpManager.h"
 #include "profile/SplashLoader.h"
+#include "scenes/PromoScreens.h"
 #include "scenes/SceneWidgets.h"
 #include "services/JAdsSettings.h"
 #include "services/JAllCalls.h"
@@ -44,6 +45,7 @@ zx::GameObject& CreateAdsObjects(zx::World& world) {
   world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();
   world.CreateObject("JNotification", &adsParent).AddComponent<JNotification>();
   world.CreateObject("JAdsSettings", &adsParent).AddComponent<JAdsSettings>();
+  CreatePromoObjects(world, adsParent);
   return adsParent;
 }
 
