@@ -27,6 +27,7 @@ Driver::Driver(EngineFactory makeEngine) {
   AddMemberCommands(*this);
   AddInputCommands(*this);
   AddStateCommands(*this);
+  AddSdkCommands(*this);
 }
 
 Driver::~Driver() { QuitEngine(); }
