@@ -107,7 +107,7 @@ public:
 
 private:
   struct Worker;
-  HttpRequestPtr Start(HttpRequestPtr request, std::string postBody, HttpLimits limits);
+  HttpRequestPtr Start(HttpRequestPtr request, std::string postBody, bool isPost, HttpLimits limits);
   std::unique_ptr<Worker> worker_;
 };
 
