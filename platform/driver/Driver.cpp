@@ -28,6 +28,7 @@ Driver::Driver(EngineFactory makeEngine) {
   AddInputCommands(*this);
   AddStateCommands(*this);
   AddSdkCommands(*this);
+  AddNetCommands(*this);
 }
 
 Driver::~Driver() { QuitEngine(); }

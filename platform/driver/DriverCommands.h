@@ -15,5 +15,7 @@ void AddInputCommands(Driver& driver);
 void AddStateCommands(Driver& driver);
 // sdk: the sandbox ad networks (SdkCommands.cpp)
 void AddSdkCommands(Driver& driver);
+// net wait: lets the transfers under way finish (NetCommands.cpp)
+void AddNetCommands(Driver& driver);
 
 }  // namespace zx

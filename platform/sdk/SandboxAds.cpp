@@ -1,6 +1,8 @@
 #include "platform/sdk/SandboxAds.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 
@@ -19,6 +21,15 @@ SandboxAds* SandboxAds::Current() {
   if (!e) return nullptr;
   if (SandboxAds* found = e->GetSystem<SandboxAds>()) return found;
   return &e->AddSystem(std::make_unique<SandboxAds>());
+}
+
+SandboxAdHabits& SandboxAds::Habits(const std::string& network) {
+  auto [it, made] = habits_.try_emplace(network);
+  if (made) {
+    const char* fill = std::getenv("ZENTHAROX_SANDBOX_ADS_FILL");
+    if (fill && std::strcmp(fill, "off") == 0) it->second.fill = false;
+  }
+  return it->second;
 }
 
 void SandboxAds::After(double seconds, std::function<void()> action) {

@@ -60,7 +60,10 @@ public:
   static SandboxAds* Current();
   static bool IsNetwork(const std::string& name) { return name == kBannerNet || name == kVideoNet; }
 
-  SandboxAdHabits& Habits(const std::string& network) { return habits_[network]; }
+  // The network's habits. They start as SandboxAdHabits' defaults, except
+  // that ZENTHAROX_SANDBOX_ADS_FILL=off starts both networks without fill
+  // (the test suite runs so: no ad comes up in a test that did not ask).
+  SandboxAdHabits& Habits(const std::string& network);
 
   // Runs `action` from the frame loop once `seconds` of unscaled time have
   // passed, and never in the current frame.

@@ -7,7 +7,7 @@
 #include "tests/support/QuietOptions.h"
 
 // An engine with both network wrappers and the AppLovin relay on a
-// persistent object, over the sandbox networks.
+// persistent object, over the sandbox networks with fill.
 class AdNetworkWorld {
 public:
   AdNetworkWorld() : engine_(zx::testsupport::QuietOptions()) {
@@ -17,6 +17,8 @@ public:
     video_ = &world.CreateObject("JVideoAds", &networks).AddComponent<JVideoAds>();
     relay_ = &world.CreateObject("JRewardVideoHandler", &networks).AddComponent<JRewardVideoHandler>();
     world.DontDestroyOnLoad(networks);
+    // With fill: the test run starts the networks without (tests/support/LocalAdsEnvironment.cpp).
+    habits(zx::SandboxAds::kBannerNet).fill = habits(zx::SandboxAds::kVideoNet).fill = true;
     engine_.Frame();
   }
 

@@ -24,7 +24,11 @@ using zx::SandboxAds;
 
 class SandboxAdsTest : public ::testing::Test {
 protected:
-  SandboxAdsTest() : engine_(zx::testsupport::QuietOptions()) { zx::AudioListener::volume = 1; }
+  // With fill: the test run starts the networks without (tests/support/LocalAdsEnvironment.cpp).
+  SandboxAdsTest() : engine_(zx::testsupport::QuietOptions()) {
+    zx::AudioListener::volume = 1;
+    habits(SandboxAds::kBannerNet).fill = habits(SandboxAds::kVideoNet).fill = true;
+  }
   ~SandboxAdsTest() override { zx::AudioListener::volume = 1; }
 
   SandboxAds& ads() { return *SandboxAds::Current(); }
