@@ -68,7 +68,7 @@ nlohmann::json State(const SandboxAds& ads) {
   nlohmann::json state = nlohmann::json::object();
   if (const auto& ad = ads.showing()) {
     state["showing"] = ad->network + " " + ad->placement;
-    state["remaining"] = std::ceil(ad->Remaining(Time::unscaledTimeExact()));
+    state["remaining"] = static_cast<int>(std::ceil(ad->Remaining(Time::unscaledTimeExact())));
   } else {
     state["showing"] = nullptr;
   }
