@@ -4,6 +4,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "profile/PrefSetUpManager.h"
 #include "profile/SplashLoader.h"
+#include "scenes/PromoScreens.h"
 #include "scenes/SceneWidgets.h"
 #include "promo/AdsDataHelper.h"
 #include "services/JAdController.h"
@@ -54,14 +55,14 @@ zx::GameObject& CreateAdNetworks(zx::World& world, zx::GameObject& adsParent) {
 }
 
 // The ads object: the facade, toasts, the notification settings, the ads
-// data, the placement policy and the ad networks; the presenter and the
-// services join it as further children.
+// data with the presenter and its promo screens, the placement policy and
+// the ad networks; the services join it as further children.
 zx::GameObject& CreateAdsObjects(zx::World& world) {
   zx::GameObject& adsParent = world.CreateObject("AdsParent");
   world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();
   world.CreateObject("JNotification", &adsParent).AddComponent<JNotification>();
   auto& settings = world.CreateObject("JAdsSettings", &adsParent).AddComponent<JAdsSettings>();
-  world.CreateObject("AdsDataHelper", &adsParent).AddComponent<AdsDataHelper>();
+  CreatePromoObjects(world, adsParent);
   auto& controller = world.CreateObject("JAdController", &adsParent).AddComponent<JAdController>();
   controller.settings = settings;
   controller.defaultServerData = AdsDataHelper::defaultServerData();
