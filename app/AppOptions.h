@@ -23,6 +23,7 @@ struct AppOptions {
   double screenshotAfter = 0;
   std::optional<std::string> scene;  // play: opened right after the first scene
   bool developmentMode = false;      // --dev: the game's development shortcuts
+  std::string operatingSystem;        // --os: the device description; empty: this machine's
   std::optional<std::string> script;  // play: driver commands run in the window before it plays on
 };
 
