@@ -53,6 +53,18 @@ void SdlPainter::FillRoundedRect(const ScreenRect& rect, float radius, Color col
   }
 }
 
+void SdlPainter::FillShapes(const ShapeMesh& mesh) {
+  if (mesh.indices.empty() || ClippedAway()) return;
+  shapeVertices_.resize(mesh.vertices.size());
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const ShapeVertex& v = mesh.vertices[i];
+    shapeVertices_[i] = {{v.x, v.y}, {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)}, {0, 0}};
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, shapeVertices_.data(), static_cast<int>(shapeVertices_.size()),
+                     mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
 void SdlPainter::DrawPicture(const std::string& name, const ScreenRect& rect, Color tint, bool mirrored) {
   if (rect.IsEmpty() || ClippedAway()) return;
   SDL_Texture* texture = pictures_.Get(name);

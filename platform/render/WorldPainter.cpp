@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/render/FigureLayout.h"
 #include "platform/render/SdlPainter.h"
 #include "platform/render/WorldLighting.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldSprite.h"
+#include "platform/render/WorldFigure.h"
 #include "platform/render/WorldView.h"
 
 namespace zx {
@@ -45,7 +47,14 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   const std::vector<WorldLighting::Glow> glows = lighting.Glows(projection);
   PaintGlows(glows, true, ground, painter);
 
+  ShapeMesh figureMesh;
   for (const WorldSprite* sprite : WorldProjection::SpritesFarToNear(world)) {
+    if (const auto* figure = dynamic_cast<const WorldFigure*>(sprite)) {
+      figureMesh.Clear();
+      if (FigureLayout::AddTo(*figure, projection, lighting, windowWidth, windowHeight, figureMesh))
+        painter.FillShapes(figureMesh);
+      continue;
+    }
     const Transform& t = sprite->transform();
     const Vec3 scale = t.lossyScale();
     const ScreenRect rect =
