@@ -32,7 +32,9 @@ struct RigBuilder {
 
   void Body() {
     const float b = look.bulk, legs = look.legLength;
-    Set(FighterRig::Torso, -1, kTorso, 0.085f * b, 0.1f * b * look.shoulders, look.top, 2);
+    // The chest grows slower than the limbs, so that a big body keeps its neck.
+    const float chest = 0.092f * (1 + (b * look.shoulders - 1) * 0.45f);
+    Set(FighterRig::Torso, -1, kTorso, 0.08f * (1 + (b - 1) * 0.5f), chest, look.top, 2);
     Set(FighterRig::Pelvis, -1, 0, 0.088f * b, 0.088f * b, look.trousers, 3);
     Set(FighterRig::Neck, FighterRig::Torso, kNeck, 0.032f * b, 0.03f * b, look.skin, 3);
     Set(FighterRig::Head, FighterRig::Neck, 0, kHead, kHead, look.skin, 4);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/effects/EffectBursts.h"
 #include "platform/render/FigureLayout.h"
 #include "platform/render/SdlPainter.h"
 #include "platform/render/WorldLighting.h"
@@ -65,6 +66,9 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
     else
       painter.DrawPicture(sprite->sprite, rect, lighting.Lit(sprite->color, t.position()), scale.x < 0);
   }
+  figureMesh.Clear();
+  EffectBursts::AddTo(projection, figureMesh);
+  painter.FillShapes(figureMesh);
   PaintGlows(glows, false, ground, painter);
 }
 

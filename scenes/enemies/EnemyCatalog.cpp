@@ -130,7 +130,7 @@ EnemyType Boss() {
   t.attacks = {heavy, charge, bottle};
   t.projectile = "Bottle";
   t.names = "Big Mo\nThe Crusher\nIron Vex\n";
-  Dress(t, FighterLook::Hair::Short, {0.85f, 0.85f, 0.88f, 1}, {0.86f, 0.66f, 0.5f, 1}, {0.25f, 0.12f, 0.35f, 1}, false, 1.45f, 1.3f);
+  Dress(t, FighterLook::Hair::Short, {0.12f, 0.1f, 0.1f, 1}, {0.86f, 0.66f, 0.5f, 1}, {0.25f, 0.12f, 0.35f, 1}, false, 1.45f, 1.3f);
   t.look.gloves = {0.95f, 0.8f, 0.2f, 1};
   t.look.shoes = {0.55f, 0.1f, 0.1f, 1};
   return t;
