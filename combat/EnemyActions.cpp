@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "combat/CameraEffects.h"
+#include "combat/CrowdSpacing.h"
 #include "combat/DamageObjectValue.h"
 #include "combat/EnemyManager.h"
 #include "combat/Facing.h"
@@ -233,7 +234,9 @@ void EnemyActions::Move(zx::Vec3 direction, float speed) {
     body_.Stop();
     return;
   }
-  const zx::Vec3 move = SafeMove({direction.x * speed, 0, direction.z * speed});
+  // Walkers keep their personal space in a crowd.
+  const zx::Vec3 apart = enemyState == UNITSTATE::WALK ? CrowdSpacing::Push(*this) * walkSpeed : zx::Vec3{};
+  const zx::Vec3 move = SafeMove({direction.x * speed + apart.x, 0, direction.z * speed + apart.z});
   body_.SetVelocity({move.x, body_.VerticalSpeed() + zx::Physics::Gravity().y * zx::Time::fixedDeltaTime(), move.z});
 }
 
