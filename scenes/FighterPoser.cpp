@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "combat/PlayerCombat.h"
 #include "platform/anim/Animator.h"
@@ -77,8 +80,15 @@ void FighterPoser::operator()(zx::FigurePose& pose) const {
     if (state == "Death") loop = false;
   }
   const bool dead = state == "Death";
-  Apply(KeyFor(state, dead ? std::min(seconds, static_cast<double>(duration)) : seconds, duration, loop), pose);
-  if (const int weapon = HeldWeapon(combat.get()); weapon >= 0 && !dead) pose.hidden &= ~Bit(weapon);
+  double posed = dead ? std::min(seconds, static_cast<double>(duration)) : seconds;
+  if (loop && duration > 0) posed = std::fmod(posed, static_cast<double>(duration));
+  // Poses step at the animation's frame rate, so that each frame's picture can be kept and reused.
+  const auto frame = static_cast<std::int64_t>(std::floor(posed * kFramesPerSecond));
+  Apply(KeyFor(state, static_cast<double>(frame) / kFramesPerSecond, duration, loop), pose);
+  const int weapon = dead ? -1 : HeldWeapon(combat.get());
+  if (weapon >= 0) pose.hidden &= ~Bit(weapon);
+  const std::uint64_t key = std::hash<std::string>{}(state) * 1000003u ^ static_cast<std::uint64_t>(frame * 64 + weapon + 2);
+  pose.frameKey = key == 0 ? 1 : key;
   if (const HitFlash* f = flash.get()) pose.flash = f->Strength();
   if (dead && fadesOnDeath)
     pose.alpha = 1 - std::clamp(static_cast<float>(seconds - kDeathFadeStart) / kDeathFadeSeconds, 0.0f, 1.0f);

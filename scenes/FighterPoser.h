@@ -19,6 +19,7 @@ class FighterPoser {
 public:
   static constexpr float kDeathFadeStart = 1.6f;  // seconds into the death, once the body lies still
   static constexpr float kDeathFadeSeconds = 0.9f;
+  static constexpr double kFramesPerSecond = 30;
 
   zx::Ref<zx::Animator> animator;
   zx::Ref<HitFlash> flash;

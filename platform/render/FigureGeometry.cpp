@@ -52,6 +52,7 @@ void ShapeMesh::AddConvex(const ShapeVertex* corners, int count) {
   if (count < 3) return;
   const int first = static_cast<int>(vertices.size());
   vertices.insert(vertices.end(), corners, corners + count);
+  for (int i = 0; i < count; ++i) opaque = opaque && corners[i].color.a >= 1;
   for (int i = 1; i + 1 < count; ++i) {
     indices.push_back(first);
     indices.push_back(first + i);

@@ -17,10 +17,12 @@ struct ShapeVertex {
 struct ShapeMesh {
   std::vector<ShapeVertex> vertices;
   std::vector<int> indices;
+  bool opaque = true;  // every corner has alpha 1
 
   void Clear() {
     vertices.clear();
     indices.clear();
+    opaque = true;
   }
   // A convex polygon, filled as a fan from its first corner.
   void AddConvex(const ShapeVertex* corners, int count);
@@ -53,7 +55,7 @@ public:
   // The window rectangle's left, top, right and bottom that the figure covers (outline included).
   static void Bounds(const FigureRig& rig, const FigurePose& pose, const Placement& at, float out[4]);
 
-  static constexpr int kCapSegments = 6;  // per half circle
+  static constexpr int kCapSegments = 4;  // per half circle
 };
 
 }  // namespace zx

@@ -28,8 +28,8 @@ void AddShadow(const WorldFigure& figure, Vec3 at, const WorldProjection& projec
 }
 }  // namespace
 
-bool FigureLayout::AddTo(const WorldFigure& figure, const WorldProjection& projection, const WorldLighting& lighting,
-                         int windowWidth, int windowHeight, ShapeMesh& mesh) {
+bool FigureLayout::Place(const WorldFigure& figure, const WorldProjection& projection, const WorldLighting& lighting,
+                         int windowWidth, int windowHeight, ShapeMesh& shadow, Placed& out) {
   if (!figure.rig) return false;
   const Transform& t = figure.transform();
   const Vec3 at = t.position();
@@ -39,14 +39,22 @@ bool FigureLayout::AddTo(const WorldFigure& figure, const WorldProjection& proje
   if (box.IsEmpty() || box.x + box.w * 1.5f < 0 || box.x - box.w * 0.5f > windowWidth || box.y + box.h * 1.5f < 0 ||
       box.y - box.h * 0.5f > windowHeight)
     return false;
-  const FigurePose pose = figure.CurrentPose();
-  AddShadow(figure, at, projection, pose.alpha, mesh);
-  FigureGeometry::Placement place;
-  place.x = box.x + box.w / 2;
-  place.y = box.y + box.h;
-  place.scale = box.h / std::max(1e-3f, figure.height);
-  place.facing = figure.ScreenFacing();
-  FigureGeometry::AddFigure(*figure.rig, pose, place, lighting.Lit(figure.color, at), mesh);
+  out.rig = figure.rig;
+  out.pose = figure.CurrentPose();
+  AddShadow(figure, at, projection, out.pose.alpha, shadow);
+  out.at.x = box.x + box.w / 2;
+  out.at.y = box.y + box.h;
+  out.at.scale = box.h / std::max(1e-3f, figure.height);
+  out.at.facing = figure.ScreenFacing();
+  out.light = lighting.Lit(figure.color, at);
+  return true;
+}
+
+bool FigureLayout::AddTo(const WorldFigure& figure, const WorldProjection& projection, const WorldLighting& lighting,
+                         int windowWidth, int windowHeight, ShapeMesh& shadow, ShapeMesh& body) {
+  Placed placed;
+  if (!Place(figure, projection, lighting, windowWidth, windowHeight, shadow, placed)) return false;
+  FigureGeometry::AddFigure(*placed.rig, placed.pose, placed.at, placed.light, body);
   return true;
 }
 

@@ -44,6 +44,10 @@ struct FigurePose {
   std::uint32_t hidden = 0;    // a bit per limb (the first 32) not drawn
   float flash = 0;             // 0 to 1: how far every colour is washed to white
   float alpha = 1;
+  // Not 0: names this pose among the rig's poses (the same key always gives
+  // the same limbs, whatever the flash and alpha), so that a picture of it
+  // may be kept and drawn again.
+  std::uint64_t frameKey = 0;
 
   float Angle(std::size_t limb) const { return limb < angles.size() ? angles[limb] : 0; }
   bool IsHidden(std::size_t limb) const { return limb < 32 && ((hidden >> limb) & 1u) != 0; }

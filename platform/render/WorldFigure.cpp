@@ -10,6 +10,7 @@ namespace zx {
 namespace {
 // The narrowest a figure gets as it turns through facing the viewer.
 constexpr float kNarrowestTurn = 0.35f;
+constexpr float kSquare = 0.985f;
 }  // namespace
 
 FigurePose WorldFigure::CurrentPose() const {
@@ -24,7 +25,8 @@ float WorldFigure::ScreenFacing() const {
   // The body looks along local -x; world x runs to the window's left.
   const Vec3 forward = t.rotation().Rotate({-1, 0, 0});
   const float across = -forward.x * (t.lossyScale().x < 0 ? -1.0f : 1.0f);
-  const float size = std::max(kNarrowestTurn, std::min(1.0f, std::abs(across)));
+  // Square on within a hair (rotations are never exact), narrower while turning.
+  const float size = std::abs(across) > kSquare ? 1.0f : std::max(kNarrowestTurn, std::abs(across));
   return across < 0 ? -size : size;
 }
 

@@ -48,12 +48,15 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   const std::vector<WorldLighting::Glow> glows = lighting.Glows(projection);
   PaintGlows(glows, true, ground, painter);
 
-  ShapeMesh figureMesh;
+  ShapeMesh shapes;
+  FigureLayout::Placed placed;
   for (const WorldSprite* sprite : WorldProjection::SpritesFarToNear(world)) {
     if (const auto* figure = dynamic_cast<const WorldFigure*>(sprite)) {
-      figureMesh.Clear();
-      if (FigureLayout::AddTo(*figure, projection, lighting, windowWidth, windowHeight, figureMesh))
-        painter.FillShapes(figureMesh);
+      shapes.Clear();
+      if (FigureLayout::Place(*figure, projection, lighting, windowWidth, windowHeight, shapes, placed)) {
+        painter.FillShapes(shapes);  // the shadow
+        painter.DrawFigure(placed.rig, placed.pose, placed.at, placed.light);
+      }
       continue;
     }
     const Transform& t = sprite->transform();
@@ -66,9 +69,9 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
     else
       painter.DrawPicture(sprite->sprite, rect, lighting.Lit(sprite->color, t.position()), scale.x < 0);
   }
-  figureMesh.Clear();
-  EffectBursts::AddTo(projection, figureMesh);
-  painter.FillShapes(figureMesh);
+  shapes.Clear();
+  EffectBursts::AddTo(projection, shapes);
+  painter.FillShapes(shapes);
   PaintGlows(glows, false, ground, painter);
 }
 

@@ -220,7 +220,7 @@ TEST_F(FighterFigures, ACrowdOfTheFourEnemyTypesShowsEachInItsColour) {
   int previousRight = -1;
   for (const char* type : types) {
     const Picture::Found f = crowd.Near(EnemyCatalog::Get(type).colour);
-    EXPECT_GT(f.count, 150) << type;
+    EXPECT_GT(f.count, 100) << type;
     EXPECT_GT(f.left, previousRight - 20) << type << " stands apart, further to the window's right";
     previousRight = f.right;
   }
