@@ -387,6 +387,7 @@ void EnemyActions::TakeHit(const DamageObject& d) {
   const float height = (inflictor ? inflictor->transform().position().y : here.y) + d.collHeight;
   zx::Effects::ShowEffect("HitEffect", {here.x, height, here.z});
   CameraEffects::Shake(CameraEffects::kHitShake);
+  if (d.knockDown) CameraEffects::HitStop(CameraEffects::kHeavyHitStop);
   if (d.slowMotionEffect) CameraEffects::SlowMotion(CameraEffects::kHitSlowMotion);
   if (HealthSystem* health = Health()) health->SubstractHealth(d.damage);
 }
