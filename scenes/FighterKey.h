@@ -8,7 +8,7 @@
 struct FighterKey {
   float lean = 5;         // the torso, forward
   float head = -5;        // the neck, forward
-  float nearUpper = 150, nearFore = -125;
+  float nearUpper = 155, nearFore = -118;
   float farUpper = 165, farFore = -120;
   float nearThigh = 168, nearShin = 18;
   float farThigh = 192, farShin = 12;

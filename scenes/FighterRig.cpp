@@ -5,7 +5,7 @@ using Hair = FighterLook::Hair;
 
 // Shares of the height.
 constexpr float kThigh = 0.25f, kShin = 0.25f, kFootRadius = 0.032f, kFoot = 0.07f;
-constexpr float kTorso = 0.27f, kNeck = 0.06f, kHead = 0.072f;
+constexpr float kTorso = 0.27f, kNeck = 0.055f, kHead = 0.082f;
 constexpr float kUpperArm = 0.17f, kForearm = 0.155f, kHand = 0.045f;
 constexpr float kShoulderAt = 0.92f;  // along the torso
 constexpr float kFarShade = 0.72f;
@@ -40,7 +40,7 @@ struct RigBuilder {
     Set(FighterRig::Head, FighterRig::Neck, 0, kHead, kHead, look.skin, 4);
     zx::FigureLimb& eyeJoint = Set(FighterRig::EyeJoint, FighterRig::Head, kHead * 0.55f, 0, 0, look.skin, 6);
     eyeJoint.visible = false;
-    eyeJoint.restAngle = 72;
+    eyeJoint.restAngle = 80;
     Set(FighterRig::Eye, FighterRig::EyeJoint, 0, 0.011f, 0.011f, {0.08f, 0.06f, 0.06f, 1}, 6);
     for (bool nearSide : {false, true}) {
       const float shade = nearSide ? 1 : kFarShade;
@@ -66,8 +66,9 @@ struct RigBuilder {
 
   void HairStyle() {
     const float r = kHead;
-    zx::FigureLimb& hair = Set(FighterRig::Hair, FighterRig::Head, 0.03f, r * 0.97f, r * 0.97f, look.hairColour, 5);
-    hair.restAngle = -40;
+    // A cap of hair over the back of the head, leaving the face clear.
+    zx::FigureLimb& hair = Set(FighterRig::Hair, FighterRig::Head, r * 0.4f, r * 0.74f, r * 0.74f, look.hairColour, 5);
+    hair.restAngle = -55;
     zx::FigureLimb& extra = Set(FighterRig::HairExtra, FighterRig::Head, 0, 0, 0, look.hairColour, 1);
     extra.visible = false;
     auto extraAs = [&](float length, float r0, float r1, float angle, int layer) {
@@ -85,7 +86,8 @@ struct RigBuilder {
       case Hair::Long: extraAs(r * 2.4f, r * 0.75f, r * 0.55f, -160, 1); break;
       case Hair::Cap:
         hair.color = look.accent;
-        hair.restAngle = -15;
+        hair.restAngle = -20;
+        hair.length = r * 0.25f * h;
         extraAs(r * 1.3f, 0.014f, 0.012f, 70, 5);
         extra.color = Shaded(look.accent, 0.8f);
         break;

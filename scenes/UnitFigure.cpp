@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/WorldFigure.h"
 #include "scenes/FighterPoser.h"
+#include "scenes/FighterPoses.h"
 #include "scenes/FighterRig.h"
 #include "scenes/HitFlash.h"
 
@@ -18,8 +19,13 @@ namespace {
 // The box the figure is drawn within, as a share of its height.
 constexpr float kWidthShare = 0.6f;
 
-// One rig per look: every unit that looks alike shares it.
-std::shared_ptr<const zx::FigureRig> RigFor(const FighterLook& look) {
+// A portrait's pose never changes: one picture of it is kept per size.
+constexpr std::uint64_t kPortraitFrame = 0x6A4D;
+// A bust shows the figure from the belt up.
+constexpr float kBustCrop = 0.5f;
+}  // namespace
+
+std::shared_ptr<const zx::FigureRig> UnitFigure::RigFor(const FighterLook& look) {
   static std::map<std::vector<float>, std::shared_ptr<const zx::FigureRig>> rigs;
   auto c = [](zx::Color k) { return std::vector<float>{k.r, k.g, k.b, k.a}; };
   std::vector<float> key{look.height, look.bulk, look.shoulders, look.legLength, static_cast<float>(look.hair),
@@ -33,7 +39,21 @@ std::shared_ptr<const zx::FigureRig> RigFor(const FighterLook& look) {
   if (!rig) rig = FighterRig::Build(look);
   return rig;
 }
-}  // namespace
+
+zx::FigureImage& UnitFigure::AddPortrait(zx::World& world, zx::GameObject& parent, const std::string& name,
+                                         const FighterLook& look, float x, float y, float width, float height, bool bust) {
+  zx::GameObject& object = world.CreateObject(name, &parent);
+  object.transform().localPosition = {x, y, 0};
+  auto& image = object.AddComponent<zx::FigureImage>();
+  image.width = width;
+  image.height = height;
+  image.rig = RigFor(look);
+  image.figureHeight = look.height;
+  image.cropBottom = bust ? kBustCrop : 0;
+  FighterPoser(look).Apply(FighterPoses::Guard(), image.pose);
+  image.pose.frameKey = kPortraitFrame;
+  return image;
+}
 
 void UnitFigure::AddBody(zx::GameObject& unit, float height) {
   unit.AddComponent<zx::Rigidbody>();

@@ -2,6 +2,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/World.h"
+#include <memory>
+#include <string>
+
+#include "platform/render/FigureRig.h"
+#include "platform/ui/FigureImage.h"
 #include "scenes/FighterLook.h"
 
 class PlayerCombat;
@@ -18,4 +23,10 @@ public:
   // The figure of `look`, built once per look and shared. `combat` shows the
   // hero's weapon in hand; enemies pass none and fade once dead.
   static void AddLooks(zx::GameObject& unit, const FighterLook& look, PlayerCombat* combat);
+  // The same figure on the interface, in its guard: `height` canvas units tall
+  // centred at (x, y) under `parent`, or its upper body only when `bust`.
+  static zx::FigureImage& AddPortrait(zx::World& world, zx::GameObject& parent, const std::string& name,
+                                      const FighterLook& look, float x, float y, float width, float height, bool bust);
+  // The rig of a look, made once and shared by every unit and portrait that wears it.
+  static std::shared_ptr<const zx::FigureRig> RigFor(const FighterLook& look);
 };
