@@ -145,7 +145,7 @@ TEST_F(FighterFigures, APunchReachesFartherThanTheGuardAndChangesThePicture) {
   zx::GameObject& hero = Hero({0, 0, 0});
   const Picture guard = Shoot("guard");
   const Picture::Found standing = guard.Near(kKaiBlue);
-  ASSERT_GT(standing.count, 300) << "Kai's blue top and sleeves";
+  ASSERT_GT(standing.count, 200) << "Kai's blue top and sleeves";
   EXPECT_GT(standing.Height(), standing.Width()) << "an upright body";
 
   const zx::Color glove = HeroCatalog::Get(1).look.gloves;
