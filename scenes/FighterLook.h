@@ -17,7 +17,6 @@ struct FighterLook {
   zx::Color trousers{0.15f, 0.15f, 0.2f, 1};
   zx::Color shoes{0.1f, 0.1f, 0.1f, 1};
   zx::Color gloves{0.8f, 0.1f, 0.1f, 1};
-  zx::Color belt{0.1f, 0.1f, 0.1f, 1};
   Hair hair = Hair::Short;
   bool headband = false;
   zx::Color accent{1, 1, 1, 1};  // headband, the cap's colour

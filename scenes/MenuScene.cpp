@@ -51,10 +51,6 @@ constexpr zx::Color kMapTwo{0.55f, 0.24f, 0.16f, 1};
 constexpr zx::Color kLockShade{0.03f, 0.03f, 0.06f, 0.62f};
 constexpr zx::Color kLockMetal{0.62f, 0.64f, 0.7f, 1};
 constexpr zx::Color kScoreStrip{0.12f, 0.17f, 0.3f, 1};
-constexpr zx::Color kSkin{0.93f, 0.74f, 0.58f, 1};
-constexpr zx::Color kHair{0.16f, 0.1f, 0.07f, 1};
-constexpr zx::Color kBelt{0.12f, 0.11f, 0.1f, 1};
-constexpr zx::Color kShoe{0.18f, 0.16f, 0.15f, 1};
 constexpr float kTileW = 190;
 constexpr float kTileH = 118;
 

@@ -31,7 +31,7 @@ std::shared_ptr<const zx::FigureRig> UnitFigure::RigFor(const FighterLook& look)
   std::vector<float> key{look.height, look.bulk, look.shoulders, look.legLength, static_cast<float>(look.hair),
                          look.headband ? 1.0f : 0.0f};
   for (zx::Color colour : {look.skin, look.hairColour, look.top, look.sleeves, look.trousers, look.shoes, look.gloves,
-                           look.belt, look.accent}) {
+                           look.accent}) {
     const std::vector<float> channels = c(colour);
     key.insert(key.end(), channels.begin(), channels.end());
   }
