@@ -3,6 +3,7 @@
 // whole run.
 #include "platform/core/SceneRegistry.h"
 #include "profile/PrefSetUpManager.h"
+#include "profile/SoundOnOff.h"
 #include "profile/SplashLoader.h"
 #include "scenes/SceneWidgets.h"
 #include "services/JAdsSettings.h"
@@ -19,7 +20,12 @@ constexpr zx::Color kHintColor{0.5f, 0.52f, 0.58f, 1.0f};
 
 // Created before everything else: other objects may read "Sound", "Music" or
 // a timer key as soon as they are created.
-void CreateFirstLaunchSetup(zx::World& world) { world.CreateObject("PrefSetUp").AddComponent<PrefSetUpManager>(); }
+void CreateFirstLaunchSetup(zx::World& world) {
+  world.CreateObject("PrefSetUp").AddComponent<PrefSetUpManager>();
+  // A switch without a picture: the stored sound choice holds from the first
+  // frame, not only once the settings page has been opened.
+  world.CreateObject("SoundSetting").AddComponent<SoundOnOff>();
+}
 
 // Drawn in code, as there is no splash artwork: a dark backdrop with the
 // title over an accent line.

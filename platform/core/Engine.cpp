@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include "platform/audio/AudioListener.h"
+
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -28,6 +30,7 @@ Engine::Engine(EngineOptions options)
   Input::Reset();
   Records::Clear();
   Log::Clear();
+  AudioListener::volume = 1;  // a new run of the application starts at full volume
   Log::SetEcho(options.echoLog);
   Log::SetClock([] { return Time::timeExact(); });
   // After the log was reset: the store says at once when its file was damaged or cannot be written.

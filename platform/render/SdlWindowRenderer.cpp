@@ -100,7 +100,8 @@ void SdlWindowRenderer::Render(const World& world) {
   const int w = width(), h = height();
   WorldPainter::Paint(world, *painter_, w, h);
   const CanvasLayout layout(w, h);
-  UiPainter::Paint(UiDrawList::Build(world, layout), *painter_, layout);
+  const std::vector<UiDrawList::Entry> entries = UiDrawList::Build(world, layout);
+  UiPainter::Paint(entries, *painter_, layout, PointerHighlight(entries));
   DrawToast(layout);
 
   if (frame_) {
@@ -111,6 +112,15 @@ void SdlWindowRenderer::Render(const World& world) {
   // scripts/window-start-bench.sh times the start by this line.
   if (!drewFrame_) Log::Write("First frame shown");
   drewFrame_ = true;
+}
+
+ButtonHighlight SdlWindowRenderer::PointerHighlight(const std::vector<UiDrawList::Entry>& entries) const {
+  // Only a mouse that moved over the window points at anything (a window
+  // that opens under a resting pointer shows no button as hovered).
+  if (!pointerOver_ || SDL_GetMouseFocus() != window_.get()) return {};
+  const Button* button = ButtonHitTest::Find(entries, Pointer::x(), Pointer::y());
+  if (!button || !button->interactable) return {};
+  return {&button->gameObject(), Pointer::held()};
 }
 
 void SdlWindowRenderer::PrepareFrameTarget() {
@@ -188,6 +198,7 @@ bool SdlWindowRenderer::PumpEvents() {
       }
       case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
       case SDL_MOUSEMOTION: {
+        pointerOver_ = true;
         const Vec3 p = CanvasPointOf(event.motion.x, event.motion.y);
         Pointer::MoveTo(p.x, p.y);
         break;
@@ -216,6 +227,7 @@ void SdlWindowRenderer::HandleWindowEvent(const SDL_WindowEvent& event) {
       if (engine) engine->SetFocus(false);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); break;
+    case SDL_WINDOWEVENT_LEAVE: pointerOver_ = false; break;
     default: break;
   }
 }
