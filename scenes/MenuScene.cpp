@@ -30,6 +30,9 @@
 #include "popups/SubTimer.h"
 #include "popups/VideoPopUp.h"
 #include "profile/MusicOnOff.h"
+#include "profile/SoundChoice.h"
+#include "profile/ThemeSettings.h"
+#include "platform/effects/BrightnessContrastSaturation.h"
 #include "profile/SoundOnOff.h"
 #include "scenes/PageParts.h"
 #include "scenes/Palette.h"
@@ -507,6 +510,7 @@ std::shared_ptr<const zx::AnimatorController> CameraIntroController() {
 zx::Camera& CreateMenuCamera(zx::World& world) {
   zx::GameObject& object = world.CreateObject("MenuCamera");
   auto& camera = object.AddComponent<zx::Camera>();
+  object.AddComponent<zx::BrightnessContrastSaturation>();
   auto& animator = object.AddComponent<zx::Animator>();
   animator.controller = CameraIntroController();
   animator.SetEnabled(false);  // the intro waits for MenuCamera
@@ -537,12 +541,16 @@ void BuildMenuScene(zx::World& world) {
   zx::Camera& menuCamera = CreateMenuCamera(world);
   zx::Camera& playerCamera = CreatePlayerCamera(world);
 
+  // The menu's dusk behind its pages, graded as the theme's defaults grade it.
+  auto& theme = world.CreateObject("Theme").AddComponent<ThemeSettings>();
+  theme.skyBoxMat = {kSky, {0.3f, 0.18f, 0.26f, 1}};
+  theme.fogColor = kSky;
+
   zx::GameObject& controller = world.CreateObject("MenuController");
   Menu& menu = controller.AddComponent<Menu>();
   menu.clickASource = CreateSound(world, controller, "ClickSound", "ButtonClick", false);
-  // The settings page's switch wakes only when the page is first shown; this
-  // one, without a picture, applies the stored sound choice as the menu opens.
-  controller.AddComponent<SoundOnOff>();
+  // The settings page's switch wakes only when the page is first shown.
+  controller.AddComponent<SoundChoice>();
   zx::AudioSource& music = CreateSound(world, controller, "MenuMusic", "MenuMusic", true);
   music.SetEnabled(false);  // the menu switches it on when "Music" is "On"
   menu.bgMusic = music;

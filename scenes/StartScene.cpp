@@ -3,7 +3,7 @@
 // whole run.
 #include "platform/core/SceneRegistry.h"
 #include "profile/PrefSetUpManager.h"
-#include "profile/SoundOnOff.h"
+#include "profile/SoundChoice.h"
 #include "profile/SplashLoader.h"
 #include "scenes/SceneWidgets.h"
 #include "services/JAdsSettings.h"
@@ -22,9 +22,7 @@ constexpr zx::Color kHintColor{0.5f, 0.52f, 0.58f, 1.0f};
 // a timer key as soon as they are created.
 void CreateFirstLaunchSetup(zx::World& world) {
   world.CreateObject("PrefSetUp").AddComponent<PrefSetUpManager>();
-  // A switch without a picture: the stored sound choice holds from the first
-  // frame, not only once the settings page has been opened.
-  world.CreateObject("SoundSetting").AddComponent<SoundOnOff>();
+  world.CreateObject("SoundChoice").AddComponent<SoundChoice>();
 }
 
 // Drawn in code, as there is no splash artwork: a dark backdrop with the

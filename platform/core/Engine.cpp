@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/render/RenderSettings.h"
 
 namespace zx {
 namespace {
@@ -31,6 +32,7 @@ Engine::Engine(EngineOptions options)
   Records::Clear();
   Log::Clear();
   AudioListener::volume = 1;  // a new run of the application starts at full volume
+  RenderSettings::Reset();
   Log::SetEcho(options.echoLog);
   Log::SetClock([] { return Time::timeExact(); });
   // After the log was reset: the store says at once when its file was damaged or cannot be written.
@@ -79,6 +81,7 @@ void Engine::ApplySceneLoad() {
   }
   ForEachSystem(&FrameSystem::OnSceneUnloading);
   world_->UnloadScene();
+  RenderSettings::Reset();  // each scene sets up its own sky, ambient light and fog
   loadedScene_ = name;
   Records::Add("scene", name);
   {

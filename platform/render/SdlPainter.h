@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/ColorGrade.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/ScreenRect.h"
@@ -43,6 +44,9 @@ public:
   // The size `text` takes when drawn with `look` (0 x 0 when it can't be).
   Size MeasureText(const std::string& text, const TextLook& look);
 
+  // Every colour drawn from now on is graded so (ColorGrade{} for none).
+  void SetColorGrade(const ColorGrade& grade) { grade_ = grade; }
+
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);
   void PopClip();
@@ -57,6 +61,7 @@ private:
   TextCache texts_;
   PictureCache pictures_;
   std::vector<SDL_Rect> clips_;
+  ColorGrade grade_;
 };
 
 }  // namespace zx

@@ -12,6 +12,7 @@
 #include "platform/core/Records.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/effects/BrightnessContrastSaturation.h"
 #include "platform/input/Input.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/ButtonHitTest.h"
@@ -98,7 +99,10 @@ void SdlWindowRenderer::Render(const World& world) {
   SyncScreenSize();
   PrepareFrameTarget();
   const int w = width(), h = height();
+  // The camera's image effect grades the level's picture; the interface over it stays as drawn.
+  painter_->SetColorGrade(BrightnessContrastSaturation::CurrentGrade());
   WorldPainter::Paint(world, *painter_, w, h);
+  painter_->SetColorGrade({});
   const CanvasLayout layout(w, h);
   const std::vector<UiDrawList::Entry> entries = UiDrawList::Build(world, layout);
   UiPainter::Paint(entries, *painter_, layout, PointerHighlight(entries));
@@ -115,8 +119,7 @@ void SdlWindowRenderer::Render(const World& world) {
 }
 
 ButtonHighlight SdlWindowRenderer::PointerHighlight(const std::vector<UiDrawList::Entry>& entries) const {
-  // Only a mouse that moved over the window points at anything (a window
-  // that opens under a resting pointer shows no button as hovered).
+  // Only a mouse that moved over the window points at anything.
   if (!pointerOver_ || SDL_GetMouseFocus() != window_.get()) return {};
   const Button* button = ButtonHitTest::Find(entries, Pointer::x(), Pointer::y());
   if (!button || !button->interactable) return {};
@@ -198,7 +201,9 @@ bool SdlWindowRenderer::PumpEvents() {
       }
       case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
       case SDL_MOUSEMOTION: {
-        pointerOver_ = true;
+        // The first motion is the pointer found resting over the window as it
+        // opens (or as it is entered); hovering starts when it really moves.
+        if (++motionsOver_ > 1) pointerOver_ = true;
         const Vec3 p = CanvasPointOf(event.motion.x, event.motion.y);
         Pointer::MoveTo(p.x, p.y);
         break;
@@ -227,7 +232,10 @@ void SdlWindowRenderer::HandleWindowEvent(const SDL_WindowEvent& event) {
       if (engine) engine->SetFocus(false);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); break;
-    case SDL_WINDOWEVENT_LEAVE: pointerOver_ = false; break;
+    case SDL_WINDOWEVENT_LEAVE:
+      pointerOver_ = false;
+      motionsOver_ = 0;
+      break;
     default: break;
   }
 }

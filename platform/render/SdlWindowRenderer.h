@@ -60,7 +60,9 @@ private:
   bool drewFrame_ = false;
   // Log lines from opening the window, written at the first frame.
   std::vector<std::string> notes_;
+  // Whether the mouse moved over the window since it was last entered (buttons show hover then).
   bool pointerOver_ = false;
+  int motionsOver_ = 0;
 };
 
 }  // namespace zx

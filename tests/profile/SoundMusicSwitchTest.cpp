@@ -66,6 +66,7 @@ TEST(SoundMusicSwitch, OnlyTheExactTextOnCountsAsOn) {
     SCOPED_TRACE(c.stored);
     ExpectDriveReplies(ToSettings({{std::string("setpref string Sound ") + c.stored, "null"},
                                    {std::string("setpref string Music ") + c.stored, "null"},
+                                   {"setpref int OneTimeSoundCheck 1", "null"},
                                    {"setpref int OneTimeMusicCheck 1", "null"}}) +
                        DriveSteps{{"get SoundButton:Image sprite", "\"switch-off\""},
                                   {"get AudioListener volume", "0.0"},
