@@ -25,6 +25,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/CountUpText.h"
 #include "platform/ui/ScrollContent.h"
 #include "popups/DailyReward.h"
 #include "popups/SubTimer.h"
@@ -395,6 +396,12 @@ zx::Text& CreateCoinDisplay(zx::World& world, zx::GameObject& canvas) {
   zx::GameObject& hud = world.CreateObject("Hud", &canvas);
   Rect(world, hud, "CoinIcon", 440, kTopRowY, 40, 40, kWhite).sprite = kCoinPicture;
   zx::Text& coins = Label(world, hud, "CoinsText", "0", 34, 525, kTopRowY, kGold, true);
+  // Coins paid count up on the display; the label itself always holds the balance.
+  zx::GameObject& roll = world.CreateObject("CoinsCountUp", &coins.gameObject());
+  roll.AddComponent<zx::Text>();
+  auto& countUp = roll.AddComponent<zx::CountUpText>();
+  countUp.target = coins;
+  countUp.sound = "Coin";
   coins.width = 120;
   return coins;
 }
