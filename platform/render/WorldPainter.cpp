@@ -41,7 +41,7 @@ void PaintSky(const WorldView* view, const WorldLighting& lighting, float ground
   }
   const SkyMaterial& sky = *RenderSettings::skybox;
   painter.Clear(lighting.Sky(sky.horizon));
-  constexpr int kBands = 24;
+  constexpr int kBands = 64;
   const float band = groundTop / kBands;
   for (int i = 0; i < kBands && band > 0; ++i) {
     const float t = (i + 0.5f) / kBands;
