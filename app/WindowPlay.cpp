@@ -11,6 +11,7 @@
 #include "combat/TouchCommands.h"
 #include "platform/audio/AudioPlayer.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/core/Log.h"
 #include "platform/driver/Driver.h"
 #include "platform/core/Engine.h"
@@ -37,6 +38,9 @@ int WindowPlay::Run(const AppOptions& options, std::ostream& out, std::ostream& 
   Mixer mixer;
   std::string audioError;
   std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open(mixer, audioError);
+  // The sounds are made ahead, beside the splash; joined once the engine is gone.
+  std::jthread makeSounds;
+  if (audio) makeSounds = std::jthread([] { SoundBank::PrepareAll(); });
   // The driver owns the engine, so that a script can drive the window before it plays on.
   Driver driver([&options, &window] { return std::make_unique<Engine>(EngineSetup::Windowed(options, std::move(window))); });
   AddTouchCommands(driver);

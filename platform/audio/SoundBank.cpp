@@ -1,6 +1,7 @@
 #include "platform/audio/SoundBank.h"
 
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -22,6 +23,17 @@ std::set<std::string>& Missing() {
   static std::set<std::string> missing;
   return missing;
 }
+
+// Held while a clip is looked up or made: a clip being made ahead is waited for, not made twice.
+std::mutex& Guard() {
+  static std::mutex guard;
+  return guard;
+}
+
+std::shared_ptr<const AudioClip> MadeClip(Entry& entry) {
+  if (!entry.clip) entry.clip = std::make_shared<const AudioClip>(entry.maker());
+  return entry.clip;
+}
 }  // namespace
 
 bool SoundBank::Register(const std::string& name, Maker maker) {
@@ -29,14 +41,27 @@ bool SoundBank::Register(const std::string& name, Maker maker) {
 }
 
 std::shared_ptr<const AudioClip> SoundBank::Get(const std::string& name) {
-  const auto found = Entries().find(name);
-  if (found == Entries().end()) {
-    if (Missing().insert(name).second) Log::Write("No sound is made for \"" + name + "\"; it plays silent");
-    return nullptr;
+  bool firstMiss = false;
+  {
+    std::lock_guard lock(Guard());
+    const auto found = Entries().find(name);
+    if (found != Entries().end()) return MadeClip(found->second);
+    firstMiss = Missing().insert(name).second;
   }
-  Entry& entry = found->second;
-  if (!entry.clip) entry.clip = std::make_shared<const AudioClip>(entry.maker());
-  return entry.clip;
+  if (firstMiss) Log::Write("No sound is made for \"" + name + "\"; it plays silent");
+  return nullptr;
+}
+
+void SoundBank::PrepareAll() {
+  for (const std::string& name : Names()) {
+    std::lock_guard lock(Guard());
+    MadeClip(Entries().at(name));
+  }
+}
+
+AudioClip SoundBank::Make(const std::string& name) {
+  const auto found = Entries().find(name);
+  return found == Entries().end() ? AudioClip{} : found->second.maker();
 }
 
 bool SoundBank::Has(const std::string& name) { return Entries().count(name) > 0; }

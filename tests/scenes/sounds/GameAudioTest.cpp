@@ -56,7 +56,14 @@ TEST(GameSounds, EveryMadeSoundIsAudibleAndWithinFullScale) {
     const bool loop = std::find(loops.begin(), loops.end(), name) != loops.end();
     if (loop) {
       EXPECT_GT(clip->Seconds(), 8);
+      // Played round, the last sample runs into the first as any two neighbours do: no click.
+      float largestStep = 0;
+      for (std::size_t i = 1; i < clip->samples.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(clip->samples[i] - clip->samples[i - 1]));
+      EXPECT_LE(std::abs(clip->samples.front() - clip->samples.back()), largestStep);
     } else {
+      // A one-shot ends in silence, not cut off mid-sound.
+      EXPECT_LT(std::abs(clip->samples.back()), 0.01f);
       EXPECT_LT(clip->Seconds(), 4);
     }
   }
