@@ -5,7 +5,7 @@
 
 namespace zx {
 namespace {
-// The listener volume follows its target within about 10 ms.
+// The listener volume, and each voice's, follows its target within about 10 ms.
 constexpr float kListenerGlide = 1.0f / (0.010f * Mixer::kRate);
 
 float FadeStep(float seconds) { return seconds > 0 ? 1.0f / (seconds * Mixer::kRate) : 1.0f; }
@@ -25,7 +25,7 @@ Mixer::VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, float volume, 
   std::lock_guard lock(mutex_);
   MakeRoom();
   Voice voice{nextId_++, std::move(clip)};
-  voice.volume = std::clamp(volume, 0.0f, 1.0f);
+  voice.volume = voice.gain = std::clamp(volume, 0.0f, 1.0f);
   voice.loop = loop;
   if (fadeInSeconds > 0) voice.fade = 0, voice.fadeStep = FadeStep(fadeInSeconds);
   voices_.push_back(std::move(voice));
@@ -90,7 +90,8 @@ void Mixer::Render(float* stereo, std::size_t frames) {
         if (voice.fade <= 0) break;
         if (voice.fade >= 1 && voice.fadeStep > 0) voice.fadeStep = 0;
       }
-      const float s = samples[voice.position++] * voice.volume * voice.fade;
+      voice.gain += std::clamp(voice.volume - voice.gain, -kListenerGlide, kListenerGlide);
+      const float s = samples[voice.position++] * voice.gain * voice.fade;
       stereo[2 * i] += s;
       stereo[2 * i + 1] += s;
     }

@@ -40,6 +40,7 @@ private:
     std::shared_ptr<const AudioClip> clip;
     std::size_t position = 0;
     float volume = 1;
+    float gain = 1;  // follows `volume` within about 10 ms, so a change never clicks
     bool loop = false;
     float fade = 1, fadeStep = 0;  // per-sample change of `fade`; the voice ends when a fade-out reaches 0
   };

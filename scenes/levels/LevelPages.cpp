@@ -5,6 +5,7 @@
 #include "level/GameManager.h"
 #include "level/PageCountdown.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/MusicDucking.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
@@ -262,6 +263,8 @@ void AddSounds(zx::World& world, GameManager& gm) {
   music.playOnAwake = true;
   music.volume = 0.8f;
   music.SetEnabled(zx::Prefs::GetString("Music") == "On");
+  // The level's jingles play over it.
+  music.gameObject().AddComponent<zx::MusicDucking>().over = {gm.levelCompleteAudio, gm.levelFailedAudio};
 }
 }  // namespace
 

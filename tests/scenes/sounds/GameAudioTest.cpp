@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "level/GameManager.h"
 #include "menus/Menu.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioPlayer.h"
@@ -158,6 +159,26 @@ TEST_F(HeardMenu, TheMusicCrossFadesIntoTheLevelsLoop) {
   const float fight = ListenFor(1).rms;
   EXPECT_GT(fight, 0.03f);
   EXPECT_GT(menu, 0.03f);
+}
+
+TEST_F(HeardMenu, TheLevelsMusicDucksUnderTheJingleAndComesBack) {
+  harness_.engine().LoadScene("InGame");
+  harness_.engine().Advance(1);
+  ListenFor(1.5f);
+  zx::GameObject* object = harness_.engine().world().Find("FightMusic", true);
+  ASSERT_NE(object, nullptr);
+  AudioSource& music = *object->GetComponent<AudioSource>();
+  const float full = music.volume;
+  const float before = ListenFor(0.5f).rms;
+  GameManager::instance->OnLevelCompleted();
+  harness_.engine().Frame();
+  EXPECT_FLOAT_EQ(music.volume, full * 0.25f);
+  ListenFor(0.05f);  // the volume glides down
+  EXPECT_GT(ListenFor(0.5f).rms, 0.03f) << "the jingle";
+  ListenFor(4);  // the jingle is over
+  harness_.engine().Frame();
+  EXPECT_FLOAT_EQ(music.volume, full);
+  EXPECT_NEAR(ListenFor(0.5f).rms, before, before * 0.5f);
 }
 
 TEST_F(HeardMenu, NoSoundTheMenuPlaysIsMissing) {
