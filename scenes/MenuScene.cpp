@@ -415,7 +415,8 @@ zx::Ref<PageTween> CreateStorePage(zx::World& world, zx::GameObject& canvas, Men
                             {"30,000 COINS", "$14.99"}};
   for (int i = 0; i < 4; ++i) {
     zx::Image& row = Rect(world, panel, "Pack" + std::to_string(i + 1), 0, 95 - 80.0f * i, 600, 64, kRow);
-    zx::Text& coins = Label(world, row.gameObject(), "Coins", packs[i][0], 28, -130, 0, kGold, true);
+    Rect(world, row.gameObject(), "CoinIcon", -265, 0, 38, 38, kWhite).sprite = kCoinPicture;
+    zx::Text& coins = Label(world, row.gameObject(), "Coins", packs[i][0], 28, -82, 0, kGold, true);
     coins.width = 300;
     coins.align = zx::Text::Align::Left;
     zx::Text& price = Label(world, row.gameObject(), "Price", packs[i][1], 28, 170, 0);
