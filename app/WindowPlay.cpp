@@ -9,6 +9,10 @@
 #include "app/EngineSetup.h"
 #include "app/HeadlessRun.h"
 #include "combat/TouchCommands.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/SoundBank.h"
+#include "platform/core/Log.h"
 #include "platform/driver/Driver.h"
 #include "platform/core/Engine.h"
 #include "platform/render/WindowRenderer.h"
@@ -30,11 +34,24 @@ int WindowPlay::Run(const AppOptions& options, std::ostream& out, std::ostream& 
   std::unique_ptr<Renderer> window = CreateWindowRenderer(1280, 720, "Zentharox", error);
   if (!window) return RunHeadless(options, "no window could be opened (" + error + ")", out, err);
 
+  // Declared before the driver: the engine's player uses the mixer until the engine goes.
+  Mixer mixer;
+  std::string audioError;
+  std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open(mixer, audioError);
+  // The sounds are made ahead, beside the splash; joined once the engine is gone.
+  std::jthread makeSounds;
+  if (audio) makeSounds = std::jthread([] { SoundBank::PrepareAll(); });
   // The driver owns the engine, so that a script can drive the window before it plays on.
   Driver driver([&options, &window] { return std::make_unique<Engine>(EngineSetup::Windowed(options, std::move(window))); });
   AddTouchCommands(driver);
   if (!driver.engine()) return 1;
   Engine& engine = *driver.engine();
+  if (audio) {
+    AudioPlayer::Attach(engine, mixer);
+    Log::Write("Sound plays through " + audio->driver());
+  } else {
+    Log::Write("No sound output (" + audioError + "); the game plays silent");
+  }
   DesktopUrlOpener::Install();  // only a played window opens addresses on the desktop
   engine.Launch();
   if (options.scene) engine.LoadScene(*options.scene);

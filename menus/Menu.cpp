@@ -44,10 +44,10 @@ void Menu::Awake() {
   // end event, inside the animator's frame work; the tween system is set up
   // now so that it is not added to the engine's systems during their walk.
   zx::TweenSystem::Get();
-  ApplyMusicSetting();
+  CheckBgMusic();
 }
 
-void Menu::ApplyMusicSetting() {
+void Menu::CheckBgMusic() {
   if (bgMusic) bgMusic->SetEnabled(IsOn("Music"));
 }
 
@@ -548,6 +548,7 @@ ZX_REGISTER(Menu) {
   ZX_FIELD(Menu, coinsText);
   ZX_FIELD(Menu, clickASource);
   ZX_FIELD(Menu, bgMusic);
+  ZX_METHOD(Menu, CheckBgMusic);
   ZX_FIELD(Menu, menuCamera);
   ZX_FIELD(Menu, playerCamera);
   ZX_FIELD(Menu, loadingPage);

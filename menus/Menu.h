@@ -179,11 +179,12 @@ public:
   // True once the level start began: the loading page covers the menu, so
   // presses meant for the pages under it are not taken.
   bool IsLoadingGame() const { return loadingGame_; }
+  // The music check: `bgMusic` is enabled exactly when "Music" is "On".
+  void CheckBgMusic();
 
 private:
   // Gated handlers run only when the loading page is not up and the gate lets them.
   bool AcceptGatedPress();
-  void ApplyMusicSetting();
   void TweenPageNamed(const std::string& page);
   void DeTweenPageNamed(const std::string& page);
   void PositionLevelListOnce();

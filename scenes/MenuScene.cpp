@@ -25,10 +25,16 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/CountUpText.h"
 #include "platform/ui/ScrollContent.h"
 #include "popups/DailyReward.h"
 #include "popups/SubTimer.h"
 #include "popups/VideoPopUp.h"
+#include "profile/MusicOnOff.h"
+#include "profile/SoundChoice.h"
+#include "profile/ThemeSettings.h"
+#include "platform/effects/BrightnessContrastSaturation.h"
+#include "profile/SoundOnOff.h"
 #include "scenes/PageParts.h"
 #include "scenes/Palette.h"
 #include "scenes/DailyRewardBuilder.h"
@@ -56,6 +62,10 @@ constexpr float kTileW = 190;
 constexpr float kTileH = 118;
 
 constexpr float kTopRowY = 318;
+// Pictures the window draws by code (platform/render/DrawnPictures).
+constexpr const char* kSwitchOnPicture = "switch-on";
+constexpr const char* kSwitchOffPicture = "switch-off";
+constexpr const char* kCoinPicture = "coin";
 constexpr float kBackButtonX = -520;
 constexpr float kCanvasW = zx::Canvas::kReferenceWidth;
 constexpr float kCanvasH = zx::Canvas::kReferenceHeight;
@@ -128,13 +138,29 @@ zx::Ref<PageTween> CreateBackdropPage(zx::World& world, zx::GameObject& canvas) 
   return parts.page();
 }
 
+// A setting's row: its name on the left and, on the right, an on/off switch
+// (a button whose picture the switch component sets) wired to `handler`.
+template <class Switch>
+void SettingSwitch(zx::World& world, zx::GameObject& panel, const std::string& name, const std::string& caption,
+                   float y, const char* handler) {
+  zx::Text& label = Label(world, panel, name + "Label", caption, 30, -110, y, kMuted, true);
+  label.width = 220;
+  label.align = zx::Text::Align::Left;
+  zx::Image& face = Rect(world, panel, name + "Button", 150, y, 128, 56, kWhite);
+  face.sprite = kSwitchOnPicture;
+  Switch& toggle = face.gameObject().AddComponent<Switch>();
+  toggle.onTexture = kSwitchOnPicture;
+  toggle.OffTexture = kSwitchOffPicture;
+  face.gameObject().AddComponent<zx::Button>().AddSceneListener(toggle, handler);
+}
+
 zx::Ref<PageTween> CreateSettingsPage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
   PageParts parts(world, canvas, "SettingsPage");
   zx::GameObject& panel = parts.Pop("SettingsPanel", 0, -10, 0.05f, 0.3f);
   Rect(world, panel, "Frame", 0, 0, 640, 460, kPanel);
   Label(world, panel, "Title", "SETTINGS", 48, 0, 175, kTitle, true);
-  Label(world, panel, "SoundLabel", "SOUND", 30, 0, 95, kMuted);
-  Label(world, panel, "MusicLabel", "MUSIC", 30, 0, 40, kMuted);
+  SettingSwitch<SoundOnOff>(world, panel, "Sound", "SOUND", 95, "SwitchSound");
+  SettingSwitch<MusicOnOff>(world, panel, "Music", "MUSIC", 30, "SwitchMusic");
   CreateButton(world, panel, "PrivacyPolicyButton", "Privacy Policy", 0, -55, 360, 60, kSecondary, 26)
       .AddSceneListener(menu, "PrivacyPolicy");
   CreateButton(world, panel, "TermsOfUseButton", "Terms Of Use", 0, -135, 360, 60, kSecondary, 26)
@@ -334,8 +360,14 @@ zx::Ref<PageTween> CreateCurrencyPanel(zx::World& world, zx::GameObject& canvas,
 // The coin balance, on screen over every page.
 zx::Text& CreateCoinDisplay(zx::World& world, zx::GameObject& canvas) {
   zx::GameObject& hud = world.CreateObject("Hud", &canvas);
-  Rect(world, hud, "CoinIcon", 440, kTopRowY, 36, 36, kGold);
+  Rect(world, hud, "CoinIcon", 440, kTopRowY, 40, 40, kWhite).sprite = kCoinPicture;
   zx::Text& coins = Label(world, hud, "CoinsText", "0", 34, 525, kTopRowY, kGold, true);
+  // Coins paid count up on the display; the label itself always holds the balance.
+  zx::GameObject& roll = world.CreateObject("CoinsCountUp", &coins.gameObject());
+  roll.AddComponent<zx::Text>();
+  auto& countUp = roll.AddComponent<zx::CountUpText>();
+  countUp.target = coins;
+  countUp.sound = "Coin";
   coins.width = 120;
   return coins;
 }
@@ -349,7 +381,8 @@ zx::Ref<PageTween> CreateStorePage(zx::World& world, zx::GameObject& canvas, Men
                             {"30,000 COINS", "$14.99"}};
   for (int i = 0; i < 4; ++i) {
     zx::Image& row = Rect(world, panel, "Pack" + std::to_string(i + 1), 0, 95 - 80.0f * i, 600, 64, kRow);
-    zx::Text& coins = Label(world, row.gameObject(), "Coins", packs[i][0], 28, -130, 0, kGold, true);
+    Rect(world, row.gameObject(), "CoinIcon", -265, 0, 38, 38, kWhite).sprite = kCoinPicture;
+    zx::Text& coins = Label(world, row.gameObject(), "Coins", packs[i][0], 28, -82, 0, kGold, true);
     coins.width = 300;
     coins.align = zx::Text::Align::Left;
     zx::Text& price = Label(world, row.gameObject(), "Price", packs[i][1], 28, 170, 0);
@@ -400,6 +433,7 @@ std::shared_ptr<const zx::AnimatorController> CameraIntroController() {
 zx::Camera& CreateMenuCamera(zx::World& world) {
   zx::GameObject& object = world.CreateObject("MenuCamera");
   auto& camera = object.AddComponent<zx::Camera>();
+  object.AddComponent<zx::BrightnessContrastSaturation>();
   auto& animator = object.AddComponent<zx::Animator>();
   animator.controller = CameraIntroController();
   animator.SetEnabled(false);  // the intro waits for MenuCamera
@@ -430,9 +464,16 @@ void BuildMenuScene(zx::World& world) {
   zx::Camera& menuCamera = CreateMenuCamera(world);
   zx::Camera& playerCamera = CreatePlayerCamera(world);
 
+  // The menu's dusk behind its pages, graded as the theme's defaults grade it.
+  auto& theme = world.CreateObject("Theme").AddComponent<ThemeSettings>();
+  theme.skyBoxMat = {kSky, {0.3f, 0.18f, 0.26f, 1}};
+  theme.fogColor = kSky;
+
   zx::GameObject& controller = world.CreateObject("MenuController");
   Menu& menu = controller.AddComponent<Menu>();
   menu.clickASource = CreateSound(world, controller, "ClickSound", "ButtonClick", false);
+  // The settings page's switch wakes only when the page is first shown.
+  controller.AddComponent<SoundChoice>();
   zx::AudioSource& music = CreateSound(world, controller, "MenuMusic", "MenuMusic", true);
   music.SetEnabled(false);  // the menu switches it on when "Music" is "On"
   menu.bgMusic = music;

@@ -3,6 +3,7 @@
 // whole run.
 #include "platform/core/SceneRegistry.h"
 #include "profile/PrefSetUpManager.h"
+#include "profile/SoundChoice.h"
 #include "profile/SplashLoader.h"
 #include "scenes/PromoScreens.h"
 #include "scenes/SceneWidgets.h"
@@ -25,7 +26,10 @@ constexpr zx::Color kHintColor{0.5f, 0.52f, 0.58f, 1.0f};
 
 // Created before everything else: other objects may read "Sound", "Music" or
 // a timer key as soon as they are created.
-void CreateFirstLaunchSetup(zx::World& world) { world.CreateObject("PrefSetUp").AddComponent<PrefSetUpManager>(); }
+void CreateFirstLaunchSetup(zx::World& world) {
+  world.CreateObject("PrefSetUp").AddComponent<PrefSetUpManager>();
+  world.CreateObject("SoundChoice").AddComponent<SoundChoice>();
+}
 
 // Drawn in code, as there is no splash artwork: a dark backdrop with the
 // title over an accent line.

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/audio/AudioPlayer.h"
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -15,6 +16,17 @@ void AudioSource::Play() {
   }
   playing_ = true;
   Records::Add("sound", clip);
+  if (AudioPlayer* player = AudioPlayer::Current()) player->PlayFrom(*this);
+}
+
+void AudioSource::Stop() {
+  playing_ = false;
+  if (AudioPlayer* player = AudioPlayer::Current()) player->StopFrom(*this);
+}
+
+bool AudioSource::isPlaying() const {
+  if (AudioPlayer* player = AudioPlayer::Current()) return player->IsPlayingFrom(*this);
+  return playing_ && loop;
 }
 
 void AudioSource::PlayOneShot(const std::string& otherClip) {
@@ -24,6 +36,7 @@ void AudioSource::PlayOneShot(const std::string& otherClip) {
     return;
   }
   Records::Add("sound", otherClip);
+  if (AudioPlayer* player = AudioPlayer::Current()) player->PlayOnce(otherClip, volume);
 }
 
 void AudioSource::OnEnable() {

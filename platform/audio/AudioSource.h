@@ -7,9 +7,11 @@ namespace zx {
 
 // A sound player on an object. Playing a clip is recorded as a "sound"
 // record with the clip's name (what the game asked to hear, whatever the
-// listener volume); no audio device is driven. With `playOnAwake` the clip
-// plays each time the source becomes enabled on an active object; disabling
-// the source stops it. Clip lengths are not known, so only a looping source
+// listener volume), and heard through the engine's AudioPlayer when the run
+// has one (the window; headless runs and the driver only record). With
+// `playOnAwake` the clip plays each time the source becomes enabled on an
+// active object; disabling or destroying the source stops it (a loop fades
+// out). Headless runs know no clip lengths, so there only a looping source
 // counts as playing, until it is stopped.
 class AudioSource : public Component {
 public:
@@ -20,10 +22,10 @@ public:
 
   // Plays `clip`; nothing for an empty clip or a source that is not enabled.
   void Play();
-  void Stop() { playing_ = false; }
+  void Stop();
   // Plays another clip once, leaving `clip` as it is.
   void PlayOneShot(const std::string& otherClip);
-  bool isPlaying() const { return playing_ && loop; }
+  bool isPlaying() const;
 
   void OnEnable() override;
   void OnDisable() override { Stop(); }

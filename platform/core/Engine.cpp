@@ -1,5 +1,7 @@
 #include "platform/core/Engine.h"
 
+#include "platform/audio/AudioListener.h"
+
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -8,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/render/RenderSettings.h"
 
 namespace zx {
 namespace {
@@ -29,6 +32,8 @@ Engine::Engine(EngineOptions options)
   Input::Reset();
   Records::Clear();
   Log::Clear();
+  AudioListener::volume = 1;  // a new run of the application starts at full volume
+  RenderSettings::Reset();
   Log::SetEcho(options.echoLog);
   Log::SetClock([] { return Time::timeExact(); });
   // After the log was reset: the store says at once when its file was damaged or cannot be written.
@@ -77,6 +82,7 @@ void Engine::ApplySceneLoad() {
   }
   ForEachSystem(&FrameSystem::OnSceneUnloading);
   world_->UnloadScene();
+  RenderSettings::Reset();  // each scene sets up its own sky, ambient light and fog
   loadedScene_ = name;
   Records::Add("scene", name);
   {

@@ -29,6 +29,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string pictureDirectory)
 
 void SdlPainter::Clear(Color color) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  color = grade_.Apply(color);
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), 255);
   SDL_RenderClear(renderer_);
 }
@@ -83,6 +84,7 @@ void SdlPainter::DrawPicture(const std::string& name, const ScreenRect& rect, Co
     DrawMissingPicture(name, rect, tint);
     return;
   }
+  tint = grade_.Apply(tint);
   SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(texture, Channel(tint.a));
   const SDL_FRect r = ToSdl(rect);
@@ -110,8 +112,9 @@ void SdlPainter::DrawText(const std::string& text, const TextLook& look, const S
   if (look.align == Text::Align::Left) x = box.x;
   if (look.align == Text::Align::Right) x = box.x + box.w - w;
   const SDL_FRect r{x, box.y + (box.h - h) / 2, w, h};
-  SDL_SetTextureColorMod(rendered.texture, Channel(look.color.r), Channel(look.color.g), Channel(look.color.b));
-  SDL_SetTextureAlphaMod(rendered.texture, Channel(look.color.a));
+  const Color color = grade_.Apply(look.color);
+  SDL_SetTextureColorMod(rendered.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(rendered.texture, Channel(color.a));
   SDL_RenderCopyF(renderer_, rendered.texture, nullptr, &r);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/FigureGeometry.h"
 #include "platform/render/FigureSprites.h"
+#include "platform/render/ColorGrade.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/ScreenRect.h"
@@ -51,6 +52,9 @@ public:
   // The size `text` takes when drawn with `look` (0 x 0 when it can't be).
   Size MeasureText(const std::string& text, const TextLook& look);
 
+  // Every colour drawn from now on is graded so (ColorGrade{} for none).
+  void SetColorGrade(const ColorGrade& grade) { grade_ = grade; }
+
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);
   void PopClip();
@@ -68,6 +72,7 @@ private:
   std::vector<SDL_Vertex> shapeVertices_;  // reused from one mesh to the next
   FigureSprites figures_;
   ShapeMesh figureMesh_;
+  ColorGrade grade_;
 };
 
 }  // namespace zx

@@ -12,6 +12,7 @@
 #include "platform/core/Records.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/effects/BrightnessContrastSaturation.h"
 #include "platform/input/Input.h"
 #include "platform/input/Pointer.h"
 #include "platform/render/ButtonHitTest.h"
@@ -101,9 +102,13 @@ void SdlWindowRenderer::Render(const World& world) {
   SyncScreenSize();
   PrepareFrameTarget();
   const int w = width(), h = height();
+  // The camera's image effect grades the level's picture; the interface over it stays as drawn.
+  painter_->SetColorGrade(BrightnessContrastSaturation::CurrentGrade());
   WorldPainter::Paint(world, *painter_, w, h);
+  painter_->SetColorGrade({});
   const CanvasLayout layout(w, h);
-  UiPainter::Paint(UiDrawList::Build(world, layout), *painter_, layout);
+  const std::vector<UiDrawList::Entry> entries = UiDrawList::Build(world, layout);
+  UiPainter::Paint(entries, *painter_, layout, PointerHighlight(entries));
   if (const SandboxAds* ads = Engine::Current() ? Engine::Current()->GetSystem<SandboxAds>() : nullptr)
     SandboxAdPainter::Paint(*ads, Time::unscaledTimeExact(), *painter_, layout);
   DrawToast(layout);
@@ -116,6 +121,14 @@ void SdlWindowRenderer::Render(const World& world) {
   // scripts/window-start-bench.sh times the start by this line.
   if (!drewFrame_) Log::Write("First frame shown");
   drewFrame_ = true;
+}
+
+ButtonHighlight SdlWindowRenderer::PointerHighlight(const std::vector<UiDrawList::Entry>& entries) const {
+  // Only a mouse that moved over the window points at anything.
+  if (!pointerOver_ || SDL_GetMouseFocus() != window_.get()) return {};
+  const Button* button = ButtonHitTest::Find(entries, Pointer::x(), Pointer::y());
+  if (!button || !button->interactable) return {};
+  return {&button->gameObject(), Pointer::held()};
 }
 
 void SdlWindowRenderer::PrepareFrameTarget() {
@@ -193,6 +206,9 @@ bool SdlWindowRenderer::PumpEvents() {
       }
       case SDL_WINDOWEVENT: HandleWindowEvent(event.window); break;
       case SDL_MOUSEMOTION: {
+        // The first motion is the pointer found resting over the window as it
+        // opens (or as it is entered); hovering starts when it really moves.
+        if (++motionsOver_ > 1) pointerOver_ = true;
         const Vec3 p = CanvasPointOf(event.motion.x, event.motion.y);
         Pointer::MoveTo(p.x, p.y);
         break;
@@ -221,6 +237,10 @@ void SdlWindowRenderer::HandleWindowEvent(const SDL_WindowEvent& event) {
       if (engine) engine->SetFocus(false);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); break;
+    case SDL_WINDOWEVENT_LEAVE:
+      pointerOver_ = false;
+      motionsOver_ = 0;
+      break;
     default: break;
   }
 }

@@ -9,6 +9,8 @@
 #include "platform/render/SdlPainter.h"
 #include "platform/render/SdlSession.h"
 #include "platform/render/ToastTimer.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/render/UiPainter.h"
 
 namespace zx {
 
@@ -39,6 +41,7 @@ private:
   bool CreateWindowAndRenderer(int width, int height, const std::string& title, std::string& error);
   void PrepareFrameTarget();
   void DrawToast(const CanvasLayout& layout);
+  ButtonHighlight PointerHighlight(const std::vector<UiDrawList::Entry>& entries) const;
   void SyncScreenSize() const;
   CanvasLayout Layout() const { return CanvasLayout(width(), height()); }
   // A window position (SDL's logical coordinates) in canvas units.
@@ -57,6 +60,9 @@ private:
   bool drewFrame_ = false;
   // Log lines from opening the window, written at the first frame.
   std::vector<std::string> notes_;
+  // Whether the mouse moved over the window since it was last entered (buttons show hover then).
+  bool pointerOver_ = false;
+  int motionsOver_ = 0;
 };
 
 }  // namespace zx

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/DrawnPictures.h"
 #include "platform/render/SdlPainter.h"
 #include "platform/ui/FigureImage.h"
 #include "platform/ui/FillBar.h"
@@ -24,19 +25,47 @@ ScreenRect ScreenRectOf(const UiDrawList::Entry& entry, const CanvasLayout& layo
   return layout.ToScreen(entry.rect);
 }
 
+constexpr float kHoverLighten = 0.18f;
+constexpr float kPressedShade = 0.8f;
+constexpr float kPressedScale = 0.94f;
+
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+Color Lighter(Color c, float by) { return {c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by, c.a}; }
+Color Shaded(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+
+ScreenRect ScaledAbout(const ScreenRect& r, float cx, float cy, float s) {
+  return {cx + (r.x - cx) * s, cy + (r.y - cy) * s, r.w * s, r.h * s};
+}
+
 }  // namespace
 
-void UiPainter::Paint(const std::vector<UiDrawList::Entry>& entries, SdlPainter& painter, const CanvasLayout& layout) {
+void UiPainter::Paint(const std::vector<UiDrawList::Entry>& entries, SdlPainter& painter, const CanvasLayout& layout,
+                      const ButtonHighlight& highlight) {
+  // The button's face comes before its labels in the list, so its centre is known when they are drawn.
+  float centreX = 0, centreY = 0;
   for (const UiDrawList::Entry& entry : entries) {
-    const ScreenRect rect = ScreenRectOf(entry, layout);
-    if (const auto* bar = dynamic_cast<const FillBar*>(entry.widget))
+    ScreenRect rect = ScreenRectOf(entry, layout);
+    const GameObject& object = entry.widget->gameObject();
+    const bool hot = highlight.button && IsWithin(object, *highlight.button);
+    const bool face = hot && &object == highlight.button;
+    if (face) centreX = rect.x + rect.w / 2, centreY = rect.y + rect.h / 2;
+    if (hot && highlight.pressed) rect = ScaledAbout(rect, centreX, centreY, kPressedScale);
+    if (const auto* bar = dynamic_cast<const FillBar*>(entry.widget)) {
       PaintFillBar(*bar, rect, painter);
-    else if (const auto* figure = dynamic_cast<const FigureImage*>(entry.widget))
+    } else if (const auto* figure = dynamic_cast<const FigureImage*>(entry.widget)) {
       PaintFigure(*figure, rect, painter);
-    else if (const auto* image = dynamic_cast<const Image*>(entry.widget))
-      PaintImage(*image, rect, painter);
-    else if (const auto* text = dynamic_cast<const Text*>(entry.widget))
+    } else if (const auto* image = dynamic_cast<const Image*>(entry.widget)) {
+      Color color = image->color;
+      if (face) color = highlight.pressed ? Shaded(color, kPressedShade) : Lighter(color, kHoverLighten);
+      PaintImage(*image, rect, color, painter);
+    } else if (const auto* text = dynamic_cast<const Text*>(entry.widget)) {
       PaintText(*text, rect, painter, layout);
+    }
   }
 }
 
@@ -53,11 +82,11 @@ void UiPainter::PaintFigure(const FigureImage& figure, const ScreenRect& rect, S
   painter.PopClip();
 }
 
-void UiPainter::PaintImage(const Image& image, const ScreenRect& rect, SdlPainter& painter) {
+void UiPainter::PaintImage(const Image& image, const ScreenRect& rect, Color color, SdlPainter& painter) {
   if (image.sprite.empty())
-    painter.FillRect(rect, image.color);
-  else
-    painter.DrawPicture(image.sprite, rect, image.color);
+    painter.FillRect(rect, color);
+  else if (!DrawnPictures::Draw(image.sprite, rect, color, painter))
+    painter.DrawPicture(image.sprite, rect, color);
 }
 
 void UiPainter::PaintFillBar(const FillBar& bar, const ScreenRect& rect, SdlPainter& painter) {
@@ -67,7 +96,7 @@ void UiPainter::PaintFillBar(const FillBar& bar, const ScreenRect& rect, SdlPain
   if (fill <= 0) return;
   // Clipping rather than shrinking keeps a bar's picture from being squeezed.
   painter.PushClip({rect.x, rect.y, rect.w * fill, rect.h});
-  PaintImage(bar, rect, painter);
+  PaintImage(bar, rect, bar.color, painter);
   painter.PopClip();
 }
 

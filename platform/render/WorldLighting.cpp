@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldView.h"
 
@@ -21,10 +22,24 @@ Color Times(Color c, Color by) { return {c.r * by.r, c.g * by.g, c.b * by.b, c.a
 ScreenRect Around(float cx, float cy, float halfWidth, float halfHeight) {
   return {cx - halfWidth, cy - halfHeight, halfWidth * 2, halfHeight * 2};
 }
+
+Color Mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
 }  // namespace
 
 WorldLighting::WorldLighting(const World& world, const WorldView* view) {
-  if (view) ambient_ = view->ambientLight;
+  const Color light = view ? view->ambientLight : Color{1, 1, 1, 1};
+  ambient_ = Times(light, RenderSettings::ambientEquatorColor);
+  skyAmbient_ = Times(light, RenderSettings::ambientSkyColor);
+  groundAmbient_ = Times(light, RenderSettings::ambientGroundColor);
+  if (view) {
+    centreZ_ = view->CurrentCentreZ();
+    const GameObject* eye = view->eye.get();
+    eyeZ_ = eye ? eye->transform().position().z : centreZ_ + view->eyeDistance;
+  } else {
+    eyeZ_ = WorldView::kDefaultEyeDistance;
+  }
   for (const Light* light : world.FindObjectsOfType<Light>()) {
     if (!light->isActiveAndEnabled() || light->intensity <= 0 || light->range <= 0) continue;
     lights_.push_back({light->transform().position(), light->color, light->intensity, light->range, light->haloSize});
@@ -32,6 +47,15 @@ WorldLighting::WorldLighting(const World& world, const WorldView* view) {
 }
 
 Color WorldLighting::Ambient(Color base) const { return Times(base, ambient_); }
+
+Color WorldLighting::Sky(Color base) const { return Times(base, skyAmbient_); }
+
+Color WorldLighting::Ground(Color base) const { return Fogged(Times(base, groundAmbient_), {0, 0, centreZ_}); }
+
+Color WorldLighting::Fogged(Color base, Vec3 position) const {
+  const float amount = RenderSettings::FogAmount(std::fabs(eyeZ_ - position.z));
+  return amount > 0 ? Mix(base, RenderSettings::fogColor, amount) : base;
+}
 
 Color WorldLighting::Lit(Color base, Vec3 position) const {
   Color factor = ambient_;
@@ -44,7 +68,7 @@ Color WorldLighting::Lit(Color base, Vec3 position) const {
     factor.b += lamp.color.b * share;
   }
   factor = {std::min(1.0f, factor.r), std::min(1.0f, factor.g), std::min(1.0f, factor.b), 1};
-  return Times(base, factor);
+  return Fogged(Times(base, factor), position);
 }
 
 // The ground pools are ellipses seen at the view's angle, built from

@@ -10,9 +10,12 @@ class World;
 class WorldProjection;
 class WorldView;
 
-// How the level is lit for one picture: the view's ambient light plus every
-// enabled light on an active object. Kept apart from drawing so the window
-// and tests read the same answer.
+// How the level is lit for one picture: the view's ambient light (times the
+// scene's three ambient colours: RenderSettings' sky colour for the sky,
+// equator colour for what stands in the street, ground colour for the floor),
+// plus every enabled light on an active object, then the scene's linear fog
+// by distance from the eye. Kept apart from drawing so the window and tests
+// read the same answer.
 class WorldLighting {
 public:
   // A piece of a soft spot, filled with a translucent colour: a halo ring
@@ -32,8 +35,14 @@ public:
   // `base` as lit at `position`: times the ambient light plus the lights'
   // share there (by distance on the ground plane), each channel at most 1.
   Color Lit(Color base, Vec3 position) const;
-  // `base` under the ambient light alone (the sky and the floor band).
+  // `base` under the ambient light alone.
   Color Ambient(Color base) const;
+  // The sky's colour `base` under the sky's ambient light (fog leaves the sky clear).
+  Color Sky(Color base) const;
+  // The floor's colour `base` under the ground's ambient light, fogged as at the view's centre.
+  Color Ground(Color base) const;
+  // `base` seen through the fog from `position`.
+  Color Fogged(Color base, Vec3 position) const;
   // The halos and ground pools of the lights, outermost ring first.
   std::vector<Glow> Glows(const WorldProjection& projection) const;
   std::size_t LightCount() const { return lights_.size(); }
@@ -45,6 +54,8 @@ private:
     float intensity, range, haloSize;
   };
   Color ambient_{1, 1, 1, 1};
+  Color skyAmbient_{1, 1, 1, 1}, groundAmbient_{1, 1, 1, 1};
+  float eyeZ_ = 0, centreZ_ = 0;
   std::vector<Lamp> lights_;
 };
 

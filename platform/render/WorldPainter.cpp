@@ -7,6 +7,7 @@
 #include "platform/effects/EffectBursts.h"
 #include "platform/render/FigureLayout.h"
 #include "platform/render/SdlPainter.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/WorldLighting.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldSprite.h"
@@ -34,17 +35,36 @@ void PaintGlows(const std::vector<WorldLighting::Glow>& glows, bool onGround, co
   if (onGround) painter.PopClip();
 }
 
+// The scene's sky as a gradient down to the floor, in bands; without one, the view's background.
+void PaintSky(const WorldView* view, const WorldLighting& lighting, float groundTop, int width, SdlPainter& painter) {
+  const Color background = view ? view->backgroundColor : WorldView::kDefaultBackground;
+  if (!RenderSettings::skybox) {
+    painter.Clear(lighting.Ambient(background));
+    return;
+  }
+  const SkyMaterial& sky = *RenderSettings::skybox;
+  painter.Clear(lighting.Sky(sky.horizon));
+  constexpr int kBands = 64;
+  const float band = groundTop / kBands;
+  for (int i = 0; i < kBands && band > 0; ++i) {
+    const float t = (i + 0.5f) / kBands;
+    const Color c{sky.top.r + (sky.horizon.r - sky.top.r) * t, sky.top.g + (sky.horizon.g - sky.top.g) * t,
+                  sky.top.b + (sky.horizon.b - sky.top.b) * t, 1};
+    painter.FillRect({0, i * band, static_cast<float>(width), band + 1}, lighting.Sky(c));
+  }
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidth, int windowHeight) {
   const WorldView* view = WorldProjection::FindView(world);
   const WorldProjection projection(view, windowWidth, windowHeight);
   const WorldLighting lighting(world, view);
-  painter.Clear(lighting.Ambient(view ? view->backgroundColor : WorldView::kDefaultBackground));
-
   const float groundTop = std::max(0.0f, projection.GroundTop());
+  PaintSky(view, lighting, groundTop, windowWidth, painter);
+
   const ScreenRect ground{0, groundTop, static_cast<float>(windowWidth), windowHeight - groundTop};
-  painter.FillRect(ground, lighting.Ambient(view ? view->groundColor : WorldView::kDefaultGround));
+  painter.FillRect(ground, lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround));
   const std::vector<WorldLighting::Glow> glows = lighting.Glows(projection);
   PaintGlows(glows, true, ground, painter);
 

@@ -2,12 +2,39 @@
 
 #include "level/CameraFollow.h"
 #include "platform/core/Transform.h"
+#include "platform/effects/BrightnessContrastSaturation.h"
 #include "platform/effects/CameraShake.h"
 #include "platform/effects/HitStop.h"
 #include "platform/effects/SlowMotionDelay.h"
 #include "platform/render/WorldView.h"
 #include "platform/ui/Camera.h"
+#include "profile/ThemeSettings.h"
 #include "scenes/levels/StreetBuilder.h"
+
+namespace {
+// The level's sky, ambient light, fog and grading: a warm evening on the
+// day map, a cold night on the night map. The fog starts past the fighters,
+// so it only softens what stands far back in the street.
+void AddTheme(zx::World& world, const LevelData& level) {
+  auto& theme = world.CreateObject("Theme").AddComponent<ThemeSettings>();
+  if (level.night) {
+    theme.skyBoxMat = {{0.02f, 0.03f, 0.08f, 1}, {0.13f, 0.15f, 0.26f, 1}};
+    theme.ambientGroundColor = {0.9f, 0.9f, 1, 1};
+    theme.fogColor = {0.08f, 0.09f, 0.15f, 1};
+    theme.fogStartDistance = 12;
+    theme.fogEndDistance = 34;
+    theme.brightness = 1.1f, theme.saturation = 1.05f, theme.contrast = 1.15f;
+  } else {
+    theme.skyBoxMat = {{0.2f, 0.33f, 0.6f, 1}, {0.86f, 0.6f, 0.44f, 1}};
+    theme.ambientEquatorColor = {1, 0.97f, 0.93f, 1};
+    theme.ambientGroundColor = {0.93f, 0.9f, 0.87f, 1};
+    theme.fogColor = {0.62f, 0.5f, 0.46f, 1};
+    theme.fogStartDistance = 12;
+    theme.fogEndDistance = 45;
+    theme.brightness = 1.05f, theme.saturation = 1.1f, theme.contrast = 1.1f;
+  }
+}
+}  // namespace
 
 zx::GameObject& LevelCamera::Build(zx::World& world, const LevelData& level) {
   zx::World::Batch batch(world);
@@ -37,5 +64,7 @@ zx::GameObject& LevelCamera::Build(zx::World& world, const LevelData& level) {
   camera.AddComponent<zx::CameraShake>();
   camera.AddComponent<zx::SlowMotionDelay>();
   camera.AddComponent<zx::HitStop>();
+  camera.AddComponent<zx::BrightnessContrastSaturation>();
+  AddTheme(world, level);
   return camera;
 }

@@ -5,6 +5,8 @@
 #include "level/GameManager.h"
 #include "level/PageCountdown.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/MusicDucking.h"
+#include "platform/core/Prefs.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/Palette.h"
@@ -253,6 +255,14 @@ void AddSounds(zx::World& world, GameManager& gm) {
   };
   gm.levelCompleteAudio = &sound("LevelComplete");
   gm.levelFailedAudio = &sound("LevelFailed");
+  // The fight's loop follows the music switch as the menu's theme does.
+  zx::AudioSource& music = sound("FightMusic");
+  music.loop = true;
+  music.playOnAwake = true;
+  music.volume = 0.8f;
+  music.SetEnabled(zx::Prefs::GetString("Music") == "On");
+  // The level's jingles play over it.
+  music.gameObject().AddComponent<zx::MusicDucking>().over = {gm.levelCompleteAudio, gm.levelFailedAudio};
 }
 }  // namespace
 
