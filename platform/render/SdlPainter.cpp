@@ -53,6 +53,30 @@ void SdlPainter::FillRoundedRect(const ScreenRect& rect, float radius, Color col
   }
 }
 
+void SdlPainter::FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom) {
+  if (outline.size() < 3 || (top.a <= 0 && bottom.a <= 0) || ClippedAway()) return;
+  const auto vertex = [&](float x, float y, float share) {
+    const float t = Clamp01(share);
+    const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
+                  top.a + (bottom.a - top.a) * t};
+    return SDL_Vertex{{x, y}, {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}, {0, 0}};
+  };
+  float cx = 0, cy = 0, cshare = 0;
+  for (const ShapeOutline::Point& p : outline) cx += p.x, cy += p.y, cshare += p.share;
+  const float n = static_cast<float>(outline.size());
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(outline.size() + 1);
+  vertices.push_back(vertex(cx / n, cy / n, cshare / n));
+  for (const ShapeOutline::Point& p : outline) vertices.push_back(vertex(p.x, p.y, p.share));
+  std::vector<int> indices;
+  indices.reserve(outline.size() * 3);
+  for (int i = 0; i < static_cast<int>(outline.size()); ++i)
+    indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % static_cast<int>(outline.size())});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
 void SdlPainter::DrawPicture(const std::string& name, const ScreenRect& rect, Color tint, bool mirrored) {
   if (rect.IsEmpty() || ClippedAway()) return;
   SDL_Texture* texture = pictures_.Get(name);

@@ -7,6 +7,7 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/ScreenRect.h"
 #include "platform/render/SdlHandles.h"
+#include "platform/render/ShapeOutline.h"
 #include "platform/render/TextCache.h"
 #include "platform/ui/Text.h"
 
@@ -35,6 +36,8 @@ public:
   void Clear(Color color);
   void FillRect(const ScreenRect& rect, Color color);
   void FillRoundedRect(const ScreenRect& rect, float radius, Color color);
+  // A convex outline filled from its middle, shading from `top` to `bottom` by each point's share.
+  void FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom);
   // The picture stretched over `rect` and tinted; a missing one shows as a
   // rectangle of the tint with the picture's name in it.
   void DrawPicture(const std::string& name, const ScreenRect& rect, Color tint, bool mirrored = false);

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/render/ParallaxLayer.h"
 #include "platform/render/SdlPainter.h"
+#include "platform/render/WorldSpritePainter.h"
 #include "platform/render/WorldLighting.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldSprite.h"
@@ -48,11 +50,12 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   for (const WorldSprite* sprite : WorldProjection::SpritesFarToNear(world)) {
     const Transform& t = sprite->transform();
     const Vec3 scale = t.lossyScale();
-    const ScreenRect rect =
-        projection.SpriteRect(t.position(), sprite->width * std::abs(scale.x), sprite->height * std::abs(scale.y));
+    const ScreenRect rect = projection.SpriteRect(t.position(), sprite->width * std::abs(scale.x),
+                                                  sprite->height * std::abs(scale.y),
+                                                  ParallaxLayer::FactorOf(sprite->gameObject()));
     if (rect.IsEmpty() || OffScreen(rect, windowWidth, windowHeight)) continue;
     if (sprite->sprite.empty())
-      painter.FillRect(rect, lighting.Lit(sprite->color, t.position()));
+      WorldSpritePainter::Paint(*sprite, rect, lighting, painter, windowWidth);
     else
       painter.DrawPicture(sprite->sprite, rect, lighting.Lit(sprite->color, t.position()), scale.x < 0);
   }
