@@ -7,6 +7,7 @@
 #include "platform/render/WorldView.h"
 #include "platform/ui/Camera.h"
 #include "scenes/levels/StreetBuilder.h"
+#include "scenes/levels/StreetPalette.h"
 
 zx::GameObject& LevelCamera::Build(zx::World& world, const LevelData& level) {
   zx::World::Batch batch(world);
@@ -32,6 +33,10 @@ zx::GameObject& LevelCamera::Build(zx::World& world, const LevelData& level) {
   view.eyeDistance = kDistance;
   view.eyeHeight = kHeight;
   if (level.night) view.ambientLight = kNight;
+  // Above the sky's gradient the sky's top colour goes on; the floor band is the road.
+  const StreetPalette& palette = StreetPalette::ForMap(level.map);
+  view.backgroundColor = palette.skyTop;
+  view.groundColor = palette.road;
 
   camera.AddComponent<zx::CameraShake>();
   camera.AddComponent<zx::SlowMotionDelay>();
