@@ -105,6 +105,23 @@ const std::set<std::string>& KnownLocales() {
   return known;
 }
 
+// Whether some available locale maximizes to `key`. The locale named like the
+// key itself (with or without its script) is tried first, which answers the
+// usual request without maximizing the hundreds of others at start; only a
+// miss falls back to the full set.
+bool Known(const icu::Locale& maximized) {
+  const std::string key = Key(maximized);
+  const std::string language = maximized.getLanguage(), script = maximized.getScript(),
+                    country = maximized.getCountry();
+  const std::string guesses[] = {language + "_" + country, language + "_" + script + "_" + country, language};
+  int32_t count = 0;
+  const icu::Locale* all = icu::Locale::getAvailableLocales(count);
+  for (const std::string& guess : guesses)
+    for (int32_t i = 0; i < count; ++i)
+      if (guess == all[i].getName() && Key(Maximized(all[i])) == key) return true;
+  return KnownLocales().count(key) != 0;
+}
+
 // "de_DE.UTF-8@euro" -> "de-DE": the POSIX encoding and modifier say nothing
 // about the culture, and BCP 47 separates with hyphens.
 std::string AsLanguageTag(const std::string& name) {
@@ -131,10 +148,10 @@ std::string CanonicalName(const std::string& requested) {
   const icu::Locale parsed = icu::Locale::forLanguageTag(tag, status);
   if (U_FAILURE(status) || parsed.isBogus() || *parsed.getLanguage() == '\0') return kDefaultName;
   const icu::Locale maximized = Maximized(parsed);
-  if (KnownLocales().count(Key(maximized)) != 0) return NameOf(maximized);
+  if (Known(maximized)) return NameOf(maximized);
   // An unknown region (or script) of a known language: the language's usual region.
   const icu::Locale languageOnly = Maximized(icu::Locale(parsed.getLanguage()));
-  if (KnownLocales().count(Key(languageOnly)) != 0) return NameOf(languageOnly);
+  if (Known(languageOnly)) return NameOf(languageOnly);
   return kDefaultName;
 }
 
