@@ -35,7 +35,9 @@ void SdlPainter::Clear(Color color) {
 
 void SdlPainter::FillRect(const ScreenRect& rect, Color color) {
   if (rect.IsEmpty() || color.a <= 0 || ClippedAway()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // An opaque fill blends to its own colour: the software renderer fills it
+  // several times faster without blending.
+  SDL_SetRenderDrawBlendMode(renderer_, Channel(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
   const SDL_FRect r = ToSdl(rect);
   SDL_RenderFillRectF(renderer_, &r);
@@ -103,7 +105,7 @@ void SdlPainter::DrawMissingPicture(const std::string& name, const ScreenRect& r
 }
 
 void SdlPainter::DrawText(const std::string& text, const TextLook& look, const ScreenRect& box) {
-  if (text.empty() || look.color.a <= 0 || look.scaleX <= 0 || look.scaleY <= 0 || ClippedAway()) return;
+  if (sketch_ || text.empty() || look.color.a <= 0 || look.scaleX <= 0 || look.scaleY <= 0 || ClippedAway()) return;
   const TextCache::Rendered rendered = texts_.Get(text, look.pixelSize, look.bold, look.wrapWidth, look.align);
   if (!rendered.texture) return;
   const float w = rendered.width * look.scaleX, h = rendered.height * look.scaleY;
@@ -117,6 +119,7 @@ void SdlPainter::DrawText(const std::string& text, const TextLook& look, const S
 }
 
 SdlPainter::Size SdlPainter::MeasureText(const std::string& text, const TextLook& look) {
+  if (sketch_) return {};
   const TextCache::Rendered rendered = texts_.Get(text, look.pixelSize, look.bold, look.wrapWidth, look.align);
   if (!rendered.texture) return {};
   return {rendered.width * look.scaleX, rendered.height * look.scaleY};

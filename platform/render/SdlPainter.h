@@ -46,6 +46,10 @@ public:
   // The size `text` takes when drawn with `look` (0 x 0 when it can't be).
   Size MeasureText(const std::string& text, const TextLook& look);
 
+  // While sketching, texts are neither drawn nor measured (they measure 0 x 0),
+  // so a picture can go up before any font is opened.
+  void SetSketch(bool sketch) { sketch_ = sketch; }
+
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);
   void PopClip();
@@ -60,6 +64,7 @@ private:
   TextCache texts_;
   PictureCache pictures_;
   std::vector<SDL_Rect> clips_;
+  bool sketch_ = false;
 };
 
 }  // namespace zx
