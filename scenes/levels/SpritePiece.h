@@ -6,9 +6,9 @@
 #include "platform/core/World.h"
 #include "platform/render/WorldSprite.h"
 
-// One drawn piece of the street or of a prop: an object under `parent` at
-// `position` (world space for a root's children, local otherwise is the
-// caller's choice through `local`) carrying a sprite of `colour`.
+// One drawn piece of the street or of a prop: an object under `parent`
+// carrying a sprite of `colour`, placed at a world position (Add) or at a
+// position local to the parent (AddLocal).
 class SpritePiece {
 public:
   static zx::WorldSprite& Add(zx::World& world, zx::GameObject& parent, const std::string& name, zx::Vec3 position,
