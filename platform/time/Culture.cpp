@@ -239,11 +239,19 @@ std::unique_ptr<icu::NumberFormat> GroupedFormatFor(const icu::Locale& locale, c
 }
 }  // namespace
 
+// The formatters are made at the first call that needs them (under the
+// mutex, as every call is): making them takes ICU a few milliseconds, which
+// a game that formats no date before its first frame should not wait for.
 struct Culture::Impl {
-  explicit Impl(const std::string& canonicalName)
-      : locale(LocaleOf(canonicalName)),
-        general(GeneralFormatFor(locale, canonicalName)),
-        grouped(GroupedFormatFor(locale, canonicalName)) {}
+  explicit Impl(const std::string& canonicalName) : name(canonicalName) {}
+
+  void Ready() {
+    if (ready) return;
+    ready = true;
+    locale = LocaleOf(name);
+    general = GeneralFormatFor(locale, name);
+    grouped = GroupedFormatFor(locale, name);
+  }
 
   // ISO form for moments the culture's form cannot hold, so that every text
   // written reads back to the same moment: ICU writes years before 1 as the
@@ -288,6 +296,8 @@ struct Culture::Impl {
   // ICU promises safe sharing of formatters for const calls only in some
   // versions and classes; the game formats rarely, so calls simply take turns.
   std::mutex mutex;
+  std::string name;
+  bool ready = false;
   icu::Locale locale;
   std::unique_ptr<icu::SimpleDateFormat> general;
   std::unique_ptr<icu::NumberFormat> grouped;
@@ -315,6 +325,7 @@ Culture Culture::FromEnvironment() {
 
 std::string Culture::FormatGeneral(DateTime moment) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->Ready();
   return impl_->Format(moment, name_);
 }
 
@@ -323,6 +334,7 @@ std::optional<DateTime> Culture::ParseGeneral(const std::string& text) const {
   const icu::UnicodeString input = WithCollapsedSpaces(icu::UnicodeString::fromUTF8(text));
   if (input.isEmpty()) return std::nullopt;
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->Ready();
   if (const std::optional<DateTime> moment = impl_->Parse(input)) return moment;
   // What Format writes when the culture's form cannot hold the moment.
   return DateTime::ParseIso(ToUtf8(input));
@@ -330,6 +342,7 @@ std::optional<DateTime> Culture::ParseGeneral(const std::string& text) const {
 
 std::string Culture::FormatGrouped(std::int64_t value) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->Ready();
   if (impl_->grouped == nullptr) return std::to_string(value);
   icu::UnicodeString text;
   impl_->grouped->format(static_cast<int64_t>(value), text);
