@@ -354,6 +354,7 @@ std::string Culture::FormatGrouped(std::int64_t value) const {
 
 std::string Culture::FormatGrouped(std::int64_t value, int minimumDigits) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->Ready();
   if (impl_->grouped == nullptr) return std::to_string(value);
   // A copy, so that the shared formatter keeps its own digit count.
   const std::unique_ptr<icu::NumberFormat> padded(impl_->grouped->clone());
