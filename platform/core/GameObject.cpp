@@ -30,8 +30,8 @@ GameObject* GameObject::FindChild(const std::string& name) const {
   return nullptr;
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component) {
-  return world_->AttachComponent(*this, std::move(component));
+Component& GameObject::Attach(std::unique_ptr<Component> component, bool walked) {
+  return world_->AttachComponent(*this, std::move(component), walked);
 }
 
 Component* GameObject::GetComponentByClass(const std::string& className) const {

@@ -60,7 +60,7 @@ public:
 private:
   friend class World;
   GameObject(World& world, std::string name);
-  Component& Attach(std::unique_ptr<Component> component);
+  Component& Attach(std::unique_ptr<Component> component, bool walked);
 
   World* world_;
   std::string name_;
@@ -75,10 +75,25 @@ private:
   Transform* transform_ = nullptr;
 };
 
+namespace detail {
+// True when T, or a class between it and Component, declares one of the hooks
+// that the world's walks call. `&T::Update` names the nearest declaration, so
+// its type says where that is; a class that declares none of them leaves the
+// walks, as one whose TakesFrameHooks() is false does.
+template <class T>
+constexpr bool DeclaresFrameHooks() {
+  using Plain = void (Component::*)();
+  return !std::is_same_v<decltype(&T::FixedUpdate), Plain> || !std::is_same_v<decltype(&T::Update), Plain> ||
+         !std::is_same_v<decltype(&T::LateUpdate), Plain> ||
+         !std::is_same_v<decltype(&T::OnApplicationFocus), void (Component::*)(bool)> ||
+         !std::is_same_v<decltype(&T::OnApplicationQuit), Plain>;
+}
+}  // namespace detail
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
-  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), detail::DeclaresFrameHooks<T>()));
 }
 
 template <class T>

@@ -68,14 +68,14 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   return o;
 }
 
-Component& World::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
+Component& World::AttachComponent(GameObject& object, std::unique_ptr<Component> component, bool walked) {
   Component& c = *component;
   c.object_ = &object;
   const std::uint32_t slot = AllocateSlot(componentSlots_, freeComponentSlots_, &c);
   c.id_ = {id_, slot, componentSlots_[slot].generation};
   object.components_.push_back(std::move(component));
   if (walkIndex_.size() <= slot) walkIndex_.resize(slot + 1, kNotWalked);
-  if (!c.TakesFrameHooks()) {
+  if (!walked || !c.TakesFrameHooks()) {
     walkIndex_[slot] = kNotWalked;
   } else {
     walkIndex_[slot] = static_cast<std::uint32_t>(walk_.size());
@@ -349,9 +349,21 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
   return out;
 }
 
+namespace {
+// The first active object with `tag` in the order AllObjects(false) lists them, without listing them:
+// game code asks for the hero this way every frame, in scenes of thousands of objects.
+GameObject* FirstWithTag(GameObject& object, const std::string& tag) {
+  if (object.IsDestroyed() || !object.activeSelf()) return nullptr;
+  if (object.tag == tag) return &object;
+  for (GameObject* child : object.children())
+    if (GameObject* found = FirstWithTag(*child, tag)) return found;
+  return nullptr;
+}
+}  // namespace
+
 GameObject* World::FindWithTag(const std::string& tag) const {
-  for (GameObject* o : AllObjects(false))
-    if (o->tag == tag) return o;
+  for (GameObject* root : roots_)
+    if (GameObject* found = FirstWithTag(*root, tag)) return found;
   return nullptr;
 }
 

@@ -84,7 +84,8 @@ public:
   // Internal: called by GameObject and Component.
   void RefreshActivation(GameObject& object);
   void RefreshComponent(Component& component);
-  Component& AttachComponent(GameObject& object, std::unique_ptr<Component> component);
+  // `walked` false leaves the component out of the frame walks (see Component::TakesFrameHooks).
+  Component& AttachComponent(GameObject& object, std::unique_ptr<Component> component, bool walked = true);
   void Reparent(GameObject& object, GameObject* parent);
 
 private:

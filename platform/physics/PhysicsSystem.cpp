@@ -435,14 +435,11 @@ void PhysicsSystem::MoveBody(Rigidbody& body, float dt, const MoveContext& conte
 }
 
 std::vector<PhysicsSystem::Contact> PhysicsSystem::CurrentContacts() const {
-  std::vector<Collider*> live;
-  if (bruteForce) {
-    live = LiveColliders();
-  } else {
-    live.reserve(colliders_.size());
-    for (const Entry& e : colliders_)
-      if (Usable(e.collider)) live.push_back(e.collider);
-  }
+  return bruteForce ? ScanContacts() : PairedContacts();
+}
+
+std::vector<PhysicsSystem::Contact> PhysicsSystem::ScanContacts() const {
+  const std::vector<Collider*> live = LiveColliders();
   std::vector<std::size_t> triggers;
   for (std::size_t i = 0; i < live.size(); ++i)
     if (live[i]->isTrigger) triggers.push_back(i);
@@ -452,29 +449,47 @@ std::vector<PhysicsSystem::Contact> PhysicsSystem::CurrentContacts() const {
   shapes.reserve(live.size());
   bounds.reserve(live.size());
   for (Collider* c : live) {
-    if (bruteForce) {
-      shapes.push_back(c->WorldShape());
-      bounds.push_back(BoundsOf(shapes.back()));
-    } else {
-      const Collider::PlacedShape& placed = c->CurrentShape();
-      shapes.push_back(placed.shape);
-      bounds.push_back(placed.bounds);
+    shapes.push_back(c->WorldShape());
+    bounds.push_back(BoundsOf(shapes.back()));
+  }
+  std::vector<Contact> out;
+  for (std::size_t i : triggers) {
+    for (std::size_t j = 0; j < live.size(); ++j) {
+      if (j == i || (live[j]->isTrigger && j < i)) continue;  // two triggers pair once, led by the older
+      if (Apart(bounds[i], bounds[j]) || &live[j]->gameObject() == &live[i]->gameObject()) continue;
+      Rigidbody* a = live[i]->attachedRigidbody();
+      Rigidbody* b = live[j]->attachedRigidbody();
+      if ((!a && !b) || a == b) continue;
+      if (shapes[i].Overlaps(shapes[j])) out.push_back({live[i]->serial(), live[j]->serial(), live[i]->id(), live[j]->id()});
     }
   }
-  // Attached bodies are looked up only for pairs whose bounds meet, once
-  // each, and only among the objects of registered bodies: outside a world
-  // batch an enabled rigidbody on an active object is live, so registered,
-  // and the colliders here are all on active objects. Each such object's
-  // first rigidbody is the one Collider::attachedRigidbody would look at.
+  return out;  // sorted: the loops run in creation order
+}
+
+// The scan's answer with less work. A pair needs a body on one side, so a
+// trigger without one (a level volume) is tried only against the colliders
+// that have one, and shapes are read only for colliders that some pair
+// reaches. Attached bodies come from the registered bodies' objects: outside
+// a world batch an enabled rigidbody on an active object is live, so
+// registered, and the colliders here are all on active objects. Each such
+// object's first rigidbody is the one Collider::attachedRigidbody would look at.
+std::vector<PhysicsSystem::Contact> PhysicsSystem::PairedContacts() const {
+  std::vector<Collider*> live;
+  live.reserve(colliders_.size());
+  bool anyTrigger = false;
+  for (const Entry& e : colliders_)
+    if (Usable(e.collider)) {
+      live.push_back(e.collider);
+      anyTrigger = anyTrigger || e.collider->isTrigger;
+    }
+  if (!anyTrigger) return {};
   std::vector<std::pair<const GameObject*, Rigidbody*>> firstBody;  // sorted by object
-  if (!bruteForce) {
-    for (const BodyEntry& e : bodies_)
-      if (auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id)))
-        firstBody.emplace_back(&body->gameObject(), body->gameObject().GetComponent<Rigidbody>());
-    std::sort(firstBody.begin(), firstBody.end());
-  }
+  for (const BodyEntry& e : bodies_)
+    if (auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id)))
+      firstBody.emplace_back(&body->gameObject(), body->gameObject().GetComponent<Rigidbody>());
+  std::sort(firstBody.begin(), firstBody.end());
   const auto attached = [&](const Collider& c) -> Rigidbody* {
-    if (bruteForce) return c.attachedRigidbody();
+    if (firstBody.empty()) return nullptr;
     for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
       auto it = std::lower_bound(firstBody.begin(), firstBody.end(), o,
                                  [](const auto& entry, const GameObject* key) { return entry.first < key; });
@@ -483,23 +498,35 @@ std::vector<PhysicsSystem::Contact> PhysicsSystem::CurrentContacts() const {
     return nullptr;
   };
   std::vector<Rigidbody*> bodies(live.size());
-  std::vector<char> known(live.size(), 0);
-  const auto bodyOf = [&](std::size_t k) {
-    if (!known[k]) bodies[k] = attached(*live[k]), known[k] = 1;
-    return bodies[k];
+  std::vector<std::size_t> carried;  // the colliders on a body, in creation order
+  for (std::size_t k = 0; k < live.size(); ++k)
+    if ((bodies[k] = attached(*live[k]))) carried.push_back(k);
+  if (carried.empty()) return {};
+  std::vector<const Collider::PlacedShape*> placed(live.size(), nullptr);
+  const auto shapeOf = [&](std::size_t k) -> const Collider::PlacedShape& {
+    if (!placed[k]) placed[k] = &live[k]->CurrentShape();
+    return *placed[k];
   };
   std::vector<Contact> out;
-  for (std::size_t i : triggers) {
-    for (std::size_t j = 0; j < live.size(); ++j) {
-      if (j == i || (live[j]->isTrigger && j < i)) continue;  // two triggers pair once, led by the older
-      if (Apart(bounds[i], bounds[j]) || &live[j]->gameObject() == &live[i]->gameObject()) continue;
-      Rigidbody* a = bodyOf(i);
-      Rigidbody* b = bodyOf(j);
-      if ((!a && !b) || a == b) continue;
-      if (shapes[i].Overlaps(shapes[j])) out.push_back({live[i]->serial(), live[j]->serial(), live[i]->id(), live[j]->id()});
+  const auto tryPair = [&](std::size_t i, std::size_t j) {
+    if (j == i || (live[j]->isTrigger && j < i)) return;  // two triggers pair once, led by the older
+    Rigidbody* a = bodies[i];
+    Rigidbody* b = bodies[j];
+    if ((!a && !b) || a == b || &live[j]->gameObject() == &live[i]->gameObject()) return;
+    const Collider::PlacedShape& p = shapeOf(i);
+    const Collider::PlacedShape& q = shapeOf(j);
+    if (!Apart(p.bounds, q.bounds) && p.shape.Overlaps(q.shape))
+      out.push_back({live[i]->serial(), live[j]->serial(), live[i]->id(), live[j]->id()});
+  };
+  for (std::size_t i = 0; i < live.size(); ++i) {
+    if (!live[i]->isTrigger) continue;
+    if (bodies[i]) {
+      for (std::size_t j = 0; j < live.size(); ++j) tryPair(i, j);
+    } else {
+      for (std::size_t j : carried) tryPair(i, j);
     }
   }
-  return out;  // sorted: the loops run in creation order
+  return out;  // sorted: both loops run in creation order
 }
 
 void PhysicsSystem::UpdateContacts() {

@@ -126,6 +126,8 @@ private:
   void MoveBody(Rigidbody& body, float dt, const MoveContext& context);
   float FootHeight(const Rigidbody& body, const MoveContext& context) const;
   std::vector<Contact> CurrentContacts() const;
+  std::vector<Contact> ScanContacts() const;
+  std::vector<Contact> PairedContacts() const;
   void UpdateContacts();
   static void Report(const ContactChange& change);
 

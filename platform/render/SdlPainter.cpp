@@ -36,7 +36,9 @@ void SdlPainter::Clear(Color color) {
 
 void SdlPainter::FillRect(const ScreenRect& rect, Color color) {
   if (rect.IsEmpty() || color.a <= 0 || ClippedAway()) return;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // An opaque fill blends to its own colour: the software renderer fills it
+  // several times faster without blending.
+  SDL_SetRenderDrawBlendMode(renderer_, Channel(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
   const SDL_FRect r = ToSdl(rect);
   SDL_RenderFillRectF(renderer_, &r);
@@ -75,6 +77,28 @@ void SdlPainter::DrawFigure(const std::shared_ptr<const FigureRig>& rig, const F
   figureMesh_.Clear();
   FigureGeometry::AddFigure(*rig, pose, at, light, figureMesh_);
   FillShapes(figureMesh_);
+void SdlPainter::FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom) {
+  if (outline.size() < 3 || (top.a <= 0 && bottom.a <= 0) || ClippedAway()) return;
+  const auto vertex = [&](float x, float y, float share) {
+    const float t = Clamp01(share);
+    const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
+                  top.a + (bottom.a - top.a) * t};
+    return SDL_Vertex{{x, y}, {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}, {0, 0}};
+  };
+  float cx = 0, cy = 0, cshare = 0;
+  for (const ShapeOutline::Point& p : outline) cx += p.x, cy += p.y, cshare += p.share;
+  const float n = static_cast<float>(outline.size());
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(outline.size() + 1);
+  vertices.push_back(vertex(cx / n, cy / n, cshare / n));
+  for (const ShapeOutline::Point& p : outline) vertices.push_back(vertex(p.x, p.y, p.share));
+  std::vector<int> indices;
+  indices.reserve(outline.size() * 3);
+  for (int i = 0; i < static_cast<int>(outline.size()); ++i)
+    indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % static_cast<int>(outline.size())});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
 }
 
 void SdlPainter::DrawPicture(const std::string& name, const ScreenRect& rect, Color tint, bool mirrored) {
@@ -104,7 +128,7 @@ void SdlPainter::DrawMissingPicture(const std::string& name, const ScreenRect& r
 }
 
 void SdlPainter::DrawText(const std::string& text, const TextLook& look, const ScreenRect& box) {
-  if (text.empty() || look.color.a <= 0 || look.scaleX <= 0 || look.scaleY <= 0 || ClippedAway()) return;
+  if (sketch_ || text.empty() || look.color.a <= 0 || look.scaleX <= 0 || look.scaleY <= 0 || ClippedAway()) return;
   const TextCache::Rendered rendered = texts_.Get(text, look.pixelSize, look.bold, look.wrapWidth, look.align);
   if (!rendered.texture) return;
   const float w = rendered.width * look.scaleX, h = rendered.height * look.scaleY;
@@ -119,6 +143,7 @@ void SdlPainter::DrawText(const std::string& text, const TextLook& look, const S
 }
 
 SdlPainter::Size SdlPainter::MeasureText(const std::string& text, const TextLook& look) {
+  if (sketch_) return {};
   const TextCache::Rendered rendered = texts_.Get(text, look.pixelSize, look.bold, look.wrapWidth, look.align);
   if (!rendered.texture) return {};
   return {rendered.width * look.scaleX, rendered.height * look.scaleY};

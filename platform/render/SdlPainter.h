@@ -10,6 +10,7 @@
 #include "platform/render/PictureCache.h"
 #include "platform/render/ScreenRect.h"
 #include "platform/render/SdlHandles.h"
+#include "platform/render/ShapeOutline.h"
 #include "platform/render/TextCache.h"
 #include "platform/ui/Text.h"
 
@@ -44,6 +45,8 @@ public:
   // frame key, faces squarely and is not flashing; its triangles otherwise.
   void DrawFigure(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose,
                   const FigureGeometry::Placement& at, Color light);
+  // A convex outline filled from its middle, shading from `top` to `bottom` by each point's share.
+  void FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom);
   // The picture stretched over `rect` and tinted; a missing one shows as a
   // rectangle of the tint with the picture's name in it.
   void DrawPicture(const std::string& name, const ScreenRect& rect, Color tint, bool mirrored = false);
@@ -54,6 +57,9 @@ public:
 
   // Every colour drawn from now on is graded so (ColorGrade{} for none).
   void SetColorGrade(const ColorGrade& grade) { grade_ = grade; }
+  // While sketching, texts are neither drawn nor measured (they measure 0 x 0),
+  // so a picture can go up before any font is opened.
+  void SetSketch(bool sketch) { sketch_ = sketch; }
 
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);
@@ -73,6 +79,7 @@ private:
   FigureSprites figures_;
   ShapeMesh figureMesh_;
   ColorGrade grade_;
+  bool sketch_ = false;
 };
 
 }  // namespace zx

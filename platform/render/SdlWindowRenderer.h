@@ -40,6 +40,8 @@ private:
   SdlWindowRenderer() = default;
   bool CreateWindowAndRenderer(int width, int height, const std::string& title, std::string& error);
   void PrepareFrameTarget();
+  // Draws the world and the canvas into the frame and shows it.
+  void PaintAndPresent(const World& world);
   void DrawToast(const CanvasLayout& layout);
   ButtonHighlight PointerHighlight(const std::vector<UiDrawList::Entry>& entries) const;
   void SyncScreenSize() const;

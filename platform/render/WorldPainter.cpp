@@ -6,8 +6,10 @@
 #include "platform/core/World.h"
 #include "platform/effects/EffectBursts.h"
 #include "platform/render/FigureLayout.h"
-#include "platform/render/SdlPainter.h"
+#include "platform/render/ParallaxLayer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/SdlPainter.h"
+#include "platform/render/WorldSpritePainter.h"
 #include "platform/render/WorldLighting.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldSprite.h"
@@ -81,11 +83,12 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
     }
     const Transform& t = sprite->transform();
     const Vec3 scale = t.lossyScale();
-    const ScreenRect rect =
-        projection.SpriteRect(t.position(), sprite->width * std::abs(scale.x), sprite->height * std::abs(scale.y));
+    const ScreenRect rect = projection.SpriteRect(t.position(), sprite->width * std::abs(scale.x),
+                                                  sprite->height * std::abs(scale.y),
+                                                  ParallaxLayer::FactorOf(sprite->gameObject()));
     if (rect.IsEmpty() || OffScreen(rect, windowWidth, windowHeight)) continue;
     if (sprite->sprite.empty())
-      painter.FillRect(rect, lighting.Lit(sprite->color, t.position()));
+      WorldSpritePainter::Paint(*sprite, rect, lighting, painter, windowWidth);
     else
       painter.DrawPicture(sprite->sprite, rect, lighting.Lit(sprite->color, t.position()), scale.x < 0);
   }

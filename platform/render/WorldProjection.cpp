@@ -31,8 +31,14 @@ float WorldProjection::ScreenY(float worldY, float worldZ) const {
 }
 
 ScreenRect WorldProjection::SpriteRect(Vec3 position, float width, float height) const {
+  return SpriteRect(position, width, height, 1);
+}
+
+ScreenRect WorldProjection::SpriteRect(Vec3 position, float width, float height, float parallax) const {
   const float w = width * pixelsPerUnit_, h = height * pixelsPerUnit_;
-  return {ScreenX(position.x) - w / 2, ScreenY(position.y, position.z) - h, w, h};
+  // A layer that moves less than the view is seen as if the view's centre were that much nearer the origin.
+  const float x = position.x + centreX_ * (1 - parallax);
+  return {ScreenX(x) - w / 2, ScreenY(position.y, position.z) - h, w, h};
 }
 
 float WorldProjection::GroundTop() const { return ScreenY(0, centreZ_ - groundDepth_); }

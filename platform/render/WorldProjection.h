@@ -22,6 +22,8 @@ public:
   float ScreenY(float worldY, float worldZ) const;
   // A sprite standing on `position` (bottom centre), `width` x `height` world units.
   ScreenRect SpriteRect(Vec3 position, float width, float height) const;
+  // The same on a backdrop layer that moves `parallax` as far as the view (see ParallaxLayer).
+  ScreenRect SpriteRect(Vec3 position, float width, float height, float parallax) const;
   // Window row where the floor band starts.
   float GroundTop() const;
 

@@ -108,6 +108,23 @@ const std::set<std::string>& KnownLocales() {
   return known;
 }
 
+// Whether some available locale maximizes to `key`. The locale named like the
+// key itself (with or without its script) is tried first, which answers the
+// usual request without maximizing the hundreds of others at start; only a
+// miss falls back to the full set.
+bool Known(const icu::Locale& maximized) {
+  const std::string key = Key(maximized);
+  const std::string language = maximized.getLanguage(), script = maximized.getScript(),
+                    country = maximized.getCountry();
+  const std::string guesses[] = {language + "_" + country, language + "_" + script + "_" + country, language};
+  int32_t count = 0;
+  const icu::Locale* all = icu::Locale::getAvailableLocales(count);
+  for (const std::string& guess : guesses)
+    for (int32_t i = 0; i < count; ++i)
+      if (guess == all[i].getName() && Key(Maximized(all[i])) == key) return true;
+  return KnownLocales().count(key) != 0;
+}
+
 // "de_DE.UTF-8@euro" -> "de-DE": the POSIX encoding and modifier say nothing
 // about the culture, and BCP 47 separates with hyphens.
 std::string AsLanguageTag(const std::string& name) {
@@ -134,10 +151,10 @@ std::string CanonicalName(const std::string& requested) {
   const icu::Locale parsed = icu::Locale::forLanguageTag(tag, status);
   if (U_FAILURE(status) || parsed.isBogus() || *parsed.getLanguage() == '\0') return kDefaultName;
   const icu::Locale maximized = Maximized(parsed);
-  if (KnownLocales().count(Key(maximized)) != 0) return NameOf(maximized);
+  if (Known(maximized)) return NameOf(maximized);
   // An unknown region (or script) of a known language: the language's usual region.
   const icu::Locale languageOnly = Maximized(icu::Locale(parsed.getLanguage()));
-  if (KnownLocales().count(Key(languageOnly)) != 0) return NameOf(languageOnly);
+  if (Known(languageOnly)) return NameOf(languageOnly);
   return kDefaultName;
 }
 
@@ -225,11 +242,19 @@ std::unique_ptr<icu::NumberFormat> GroupedFormatFor(const icu::Locale& locale, c
 }
 }  // namespace
 
+// The formatters are made at the first call that needs them (under the
+// mutex, as every call is): making them takes ICU a few milliseconds, which
+// a game that formats no date before its first frame should not wait for.
 struct Culture::Impl {
-  explicit Impl(const std::string& canonicalName)
-      : locale(LocaleOf(canonicalName)),
-        general(GeneralFormatFor(locale, canonicalName)),
-        grouped(GroupedFormatFor(locale, canonicalName)) {}
+  explicit Impl(const std::string& canonicalName) : name(canonicalName) {}
+
+  void Ready() {
+    if (ready) return;
+    ready = true;
+    locale = LocaleOf(name);
+    general = GeneralFormatFor(locale, name);
+    grouped = GroupedFormatFor(locale, name);
+  }
 
   // ISO form for moments the culture's form cannot hold, so that every text
   // written reads back to the same moment: ICU writes years before 1 as the
@@ -274,6 +299,8 @@ struct Culture::Impl {
   // ICU promises safe sharing of formatters for const calls only in some
   // versions and classes; the game formats rarely, so calls simply take turns.
   std::mutex mutex;
+  std::string name;
+  bool ready = false;
   icu::Locale locale;
   std::unique_ptr<icu::SimpleDateFormat> general;
   std::unique_ptr<icu::NumberFormat> grouped;
@@ -301,6 +328,7 @@ Culture Culture::FromEnvironment() {
 
 std::string Culture::FormatGeneral(DateTime moment) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->Ready();
   return impl_->Format(moment, name_);
 }
 
@@ -309,6 +337,7 @@ std::optional<DateTime> Culture::ParseGeneral(const std::string& text) const {
   const icu::UnicodeString input = WithCollapsedSpaces(icu::UnicodeString::fromUTF8(text));
   if (input.isEmpty()) return std::nullopt;
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->Ready();
   if (const std::optional<DateTime> moment = impl_->Parse(input)) return moment;
   // What Format writes when the culture's form cannot hold the moment.
   return DateTime::ParseIso(ToUtf8(input));
@@ -316,6 +345,7 @@ std::optional<DateTime> Culture::ParseGeneral(const std::string& text) const {
 
 std::string Culture::FormatGrouped(std::int64_t value) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->Ready();
   if (impl_->grouped == nullptr) return std::to_string(value);
   icu::UnicodeString text;
   impl_->grouped->format(static_cast<int64_t>(value), text);
@@ -324,6 +354,7 @@ std::string Culture::FormatGrouped(std::int64_t value) const {
 
 std::string Culture::FormatGrouped(std::int64_t value, int minimumDigits) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->Ready();
   if (impl_->grouped == nullptr) return std::to_string(value);
   // A copy, so that the shared formatter keeps its own digit count.
   const std::unique_ptr<icu::NumberFormat> padded(impl_->grouped->clone());

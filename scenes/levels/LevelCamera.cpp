@@ -10,6 +10,7 @@
 #include "platform/ui/Camera.h"
 #include "profile/ThemeSettings.h"
 #include "scenes/levels/StreetBuilder.h"
+#include "scenes/levels/StreetPalette.h"
 
 namespace {
 // The level's sky, ambient light, fog and grading: a warm evening on the
@@ -60,6 +61,10 @@ zx::GameObject& LevelCamera::Build(zx::World& world, const LevelData& level) {
   view.eyeDistance = kDistance;
   view.eyeHeight = kHeight;
   if (level.night) view.ambientLight = kNight;
+  // Above the sky's gradient the sky's top colour goes on; the floor band is the road.
+  const StreetPalette& palette = StreetPalette::ForMap(level.map);
+  view.backgroundColor = palette.skyTop;
+  view.groundColor = palette.road;
 
   camera.AddComponent<zx::CameraShake>();
   camera.AddComponent<zx::SlowMotionDelay>();

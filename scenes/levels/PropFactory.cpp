@@ -1,5 +1,6 @@
 #include "scenes/levels/PropFactory.h"
 
+#include <initializer_list>
 #include <memory>
 
 #include "combat/BreakableObject.h"
@@ -21,7 +22,10 @@
 #include "platform/render/Light.h"
 #include "platform/render/WorldSprite.h"
 #include "platform/render/WorldView.h"
+#include "scenes/levels/FlyingPiece.h"
+#include "scenes/levels/PickupGlow.h"
 #include "scenes/levels/PropSwing.h"
+#include "scenes/levels/SpritePiece.h"
 #include "scenes/levels/WeaponCatalog.h"
 
 namespace {
@@ -45,10 +49,115 @@ zx::Color WeaponColour(const std::string& kind) {
   return kind == "Bat" ? zx::Color{0.75f, 0.55f, 0.3f, 1} : zx::Color{0.6f, 0.65f, 0.7f, 1};
 }
 
+zx::WorldSprite& Piece(zx::World& world, zx::GameObject& parent, const std::string& name, zx::Vec3 local,
+                       zx::Color colour, float width, float height, float sortOffset,
+                       zx::WorldSprite::Shape shape = zx::WorldSprite::Shape::Box) {
+  zx::WorldSprite& sprite = SpritePiece::AddLocal(world, parent, name, local, colour, width, height, sortOffset);
+  sprite.shape = shape;
+  return sprite;
+}
+
+// ---- Things that lie on the ground and wait to be picked up ----------------------
+
+// The breathing glow on the floor under an item, and the child its look
+// hangs from, which PickupGlow floats up and down.
+zx::GameObject& Inviting(zx::World& world, zx::GameObject& item, zx::Color glowColour, float glowWidth) {
+  // Flat on the floor: half a unit deep, drawn under whatever stands on it.
+  zx::WorldSprite& glow = Piece(world, item, "Glow", {0, 0, 0.25f}, glowColour, glowWidth,
+                                0.5f * zx::WorldView::kDefaultDepthFactor, -0.51f, zx::WorldSprite::Shape::Ellipse);
+  glow.emissive = true;
+  zx::GameObject& look = world.CreateObject("Look", &item);
+  auto& invite = item.AddComponent<PickupGlow>();
+  invite.bobber = &look;
+  invite.glow = &glow;
+  look.transform().localPosition = {0, invite.lift, 0};
+  return look;
+}
+
+// A length of steel pipe: a rounded bar shading from its lit top, a shine
+// along it and a flange at each end.
+void PipeLook(zx::World& world, zx::GameObject& look) {
+  const zx::Color dark{0.34f, 0.36f, 0.41f, 1};
+  SpritePiece::Gradient(Piece(world, look, "PipeBody", {}, {0.82f, 0.85f, 0.9f, 1}, 1.05f, 0.16f, 0.02f,
+                              zx::WorldSprite::Shape::Rounded),
+                        dark);
+  Piece(world, look, "PipeShine", {0, 0.105f, 0}, {1, 1, 1, 0.6f}, 0.86f, 0.03f, 0.021f);
+  for (float side : {-1.0f, 1.0f})
+    Piece(world, look, "PipeFlange", {side * 0.51f, -0.03f, 0}, {0.28f, 0.3f, 0.34f, 1}, 0.09f, 0.22f, 0.022f,
+          zx::WorldSprite::Shape::Rounded);
+}
+
+// A wooden bat: the barrel, the thinner handle with its grip tape, the knob.
+void BatLook(zx::World& world, zx::GameObject& look) {
+  SpritePiece::Gradient(Piece(world, look, "BatBarrel", {-0.15f, 0, 0}, {0.9f, 0.7f, 0.44f, 1}, 0.62f, 0.17f, 0.02f,
+                              zx::WorldSprite::Shape::Rounded),
+                        {0.58f, 0.38f, 0.2f, 1});
+  Piece(world, look, "BatHandle", {0.3f, 0.045f, 0}, {0.62f, 0.42f, 0.22f, 1}, 0.42f, 0.08f, 0.019f,
+        zx::WorldSprite::Shape::Rounded);
+  Piece(world, look, "BatGrip", {0.38f, 0.04f, 0}, {0.16f, 0.13f, 0.13f, 1}, 0.22f, 0.09f, 0.021f);
+  Piece(world, look, "BatKnob", {0.54f, 0.02f, 0}, {0.5f, 0.32f, 0.16f, 1}, 0.08f, 0.13f, 0.022f,
+        zx::WorldSprite::Shape::Ellipse);
+}
+
+// A first-aid box: white with a red cross and a handle on top.
+void HealthPackLook(zx::World& world, zx::GameObject& look) {
+  SpritePiece::Gradient(Piece(world, look, "PackBox", {}, {0.98f, 0.98f, 0.98f, 1}, 0.5f, 0.38f, 0.02f,
+                              zx::WorldSprite::Shape::Rounded),
+                        {0.78f, 0.8f, 0.84f, 1});
+  const zx::Color red{0.86f, 0.12f, 0.12f, 1};
+  Piece(world, look, "CrossUp", {0, 0.06f, 0}, red, 0.1f, 0.26f, 0.021f);
+  Piece(world, look, "CrossAcross", {0, 0.14f, 0}, red, 0.26f, 0.1f, 0.021f);
+  Piece(world, look, "PackHandle", {0, 0.37f, 0}, {0.45f, 0.47f, 0.5f, 1}, 0.2f, 0.06f, 0.019f,
+        zx::WorldSprite::Shape::Rounded);
+}
+
+// ---- Things that break ------------------------------------------------------------
+
+struct Throw {
+  zx::Vec3 from;  // where the piece starts, from the thing's foot
+  zx::Vec3 velocity;
+  float spin;
+  float width, height;
+  float tilt;
+};
+
+// A holder of pieces flying apart; it goes when they have all faded.
+zx::GameObject& Burst(zx::World& world, zx::GameObject* parent, const std::string& name, zx::Color colour,
+                      std::initializer_list<Throw> pieces, float rest) {
+  zx::World::Batch batch(world);
+  zx::GameObject& holder = world.CreateObject(name, parent);
+  int n = 0;
+  for (const Throw& t : pieces) {
+    const float shade = 1 - 0.08f * static_cast<float>(n++ % 3);
+    zx::WorldSprite& sprite = Piece(world, holder, "Piece", t.from, {colour.r * shade, colour.g * shade, colour.b * shade, 1},
+                                    t.width, t.height, 0.01f);
+    sprite.tilt = t.tilt;
+    auto& flying = sprite.gameObject().AddComponent<FlyingPiece>();
+    flying.velocity = t.velocity;
+    flying.spin = t.spin;
+    flying.rest = rest;
+  }
+  return holder;
+}
+
+// Boards and a splinter of the brace, thrown up and out the same way each time.
+zx::GameObject& CrateRemains(zx::World& world, zx::GameObject* parent) {
+  return Burst(world, parent, "CrateBroken", {0.62f, 0.43f, 0.22f, 1},
+               {{{-0.3f, 0.45f, 0}, {2.2f, 3.4f, 0.5f}, 320, 0.8f, 0.1f, 80},
+                {{0.3f, 0.45f, 0}, {-2.0f, 3.0f, -0.4f}, -280, 0.8f, 0.1f, 95},
+                {{0, 0.75f, 0}, {0.4f, 4.2f, 0.3f}, 200, 0.8f, 0.1f, 0},
+                {{0.2f, 0.15f, 0}, {-1.2f, 2.0f, 0.7f}, -150, 0.45f, 0.12f, 10},
+                {{-0.2f, 0.15f, 0}, {1.4f, 1.8f, -0.6f}, 170, 0.45f, 0.12f, -10},
+                {{0, 0.35f, 0}, {0.2f, 2.6f, 0}, 420, 0.5f, 0.08f, 45}},
+               1.5f);
+}
+
+// A broken weapon: its two halves drop from the hand and lie a while.
 zx::GameObject& Remains(zx::World& world, zx::GameObject* parent, const std::string& name, zx::Color colour) {
-  zx::GameObject& object = world.CreateObject(name, parent);
-  Look(object, colour, 0.7f, 0.12f);
-  return object;
+  return Burst(world, parent, name, colour,
+               {{{0.15f, 0.6f, 0}, {1.1f, 1.5f, 0.2f}, 240, 0.42f, 0.12f, 30},
+                {{-0.15f, 0.6f, 0}, {-0.9f, 1.8f, -0.2f}, -200, 0.42f, 0.12f, -20}},
+               3);
 }
 
 zx::GameObject& HandModel(zx::World& world, zx::GameObject* parent, const std::string& kind) {
@@ -83,10 +192,25 @@ void PropFactory::RegisterTemplates() {
     });
   }
   ObjectTemplates::Register("CrateBroken", [](zx::World& w, zx::GameObject* p) -> zx::GameObject& {
-    return Remains(w, p, "CrateBroken", {0.45f, 0.3f, 0.15f, 1});
+    return CrateRemains(w, p);
   });
   ObjectTemplates::Register("Bottle", [](zx::World& w, zx::GameObject* p) -> zx::GameObject& { return Bottle(w, p); });
 }
+
+namespace {
+// Planks with a darker frame round them and a brace across, as a shipping crate.
+void CrateLook(zx::World& world, zx::GameObject& crate) {
+  SpritePiece::Gradient(Look(crate, {0.76f, 0.56f, 0.3f, 1}, kCrateSize, kCrateSize), {0.56f, 0.38f, 0.18f, 1});
+  const zx::Color frame{0.42f, 0.27f, 0.12f, 1};
+  const float board = 0.11f, half = kCrateSize / 2;
+  Piece(world, crate, "Rim", {}, frame, kCrateSize, board, 0.01f);
+  Piece(world, crate, "Rim", {0, kCrateSize - board, 0}, frame, kCrateSize, board, 0.01f);
+  for (float side : {-1.0f, 1.0f}) Piece(world, crate, "Rim", {side * (half - board / 2), 0, 0}, frame, board, kCrateSize, 0.011f);
+  Piece(world, crate, "Seam", {0, half - 0.01f, 0}, {0.5f, 0.33f, 0.15f, 1}, kCrateSize - 2 * board, 0.02f, 0.009f);
+  // The brace from corner to corner, inside the rim.
+  Piece(world, crate, "Brace", {0, half - board / 2, 0}, frame, (kCrateSize - board) * 1.3f, board, 0.012f).tilt = 45;
+}
+}  // namespace
 
 zx::GameObject& PropFactory::HealthPack(zx::World& world, zx::GameObject* parent, zx::Vec3 position, int restore) {
   zx::World::Batch batch(world);
@@ -95,7 +219,7 @@ zx::GameObject& PropFactory::HealthPack(zx::World& world, zx::GameObject* parent
   pickup.RestoreHP = restore;
   pickup.pickupSFX = "HealthPickup";
   pickup.pickupEffect = "PickupEffect";
-  Look(pack, {0.2f, 0.85f, 0.35f, 1}, 0.5f, 0.4f);
+  HealthPackLook(world, Inviting(world, pack, {0.35f, 1, 0.5f, 0.4f}, 0.9f));
   return pack;
 }
 
@@ -107,7 +231,15 @@ zx::GameObject& PropFactory::WeaponPickup(zx::World& world, zx::GameObject* pare
   if (!kind.empty()) pickup.weapon = WeaponCatalog::Get(kind);
   pickup.SFX = "WeaponPickup";
   pickup.pickupEffect = "PickupEffect";
-  Look(item, WeaponColour(kind), 0.9f, 0.15f);
+  if (kind.empty()) {
+    Look(item, {0.5f, 0.5f, 0.52f, 1}, 0.4f, 0.12f).shape = zx::WorldSprite::Shape::Rounded;
+    return item;
+  }
+  zx::GameObject& look = Inviting(world, item, {1, 0.9f, 0.45f, 0.4f}, 1.4f);
+  if (kind == "Bat")
+    BatLook(world, look);
+  else
+    PipeLook(world, look);
   return item;
 }
 
@@ -129,7 +261,7 @@ zx::GameObject& PropFactory::Crate(zx::World& world, zx::GameObject* parent, zx:
     auto& health = crate.AddComponent<HealthSystem>();
     health.MaxHp = health.CurrentHp = hp;
   }
-  Look(crate, {0.6f, 0.42f, 0.2f, 1}, kCrateSize, kCrateSize);
+  CrateLook(world, crate);
   return crate;
 }
 

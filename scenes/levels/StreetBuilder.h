@@ -5,9 +5,11 @@
 
 // The street of a level under `root`: the floor on the "Environment" layer
 // (with the level's holes cut out), the side walls and both ends, and under
-// each hole a "Killer" volume with its respawn point and a pit bottom; and
-// what is seen behind the far edge: a row of buildings with the level's shop
-// doors, lamp posts and hanging signs, and the camera's zoom zones across it.
+// each hole a "Killer" volume with its respawn point and a pit bottom, drawn
+// as a pit; and what is seen around the road in the map's palette: the sky
+// and skyline (StreetBackdrop), a row of shop fronts with the level's shop
+// doors, lamp posts and hanging signs, the pavements, the kerb and the road's
+// markings, and the camera's zoom zones across it.
 class StreetBuilder {
 public:
   static constexpr float kWallHeight = 3;

@@ -50,8 +50,8 @@ TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
   ASSERT_EQ(picture.width(), kWidth);
   const Rgb kaiBlue = ToRgb(0.25f, 0.55f, 0.95f), brawlerYellow = ToRgb(0.95f, 0.8f, 0.25f);
   const Rgb barRed = ToRgb(0.85f, 0.15f, 0.15f), floorBrown = ToRgb(0.30f, 0.27f, 0.23f);
-  // The street's floor band fills the lower part of the window.
-  EXPECT_GT(picture.CountNear(0, 450, kWidth, kHeight, floorBrown, 12), 200000) << picture.At(400, 450);
+  // The road fills the lower part of the window, down to the near pavement.
+  EXPECT_GT(picture.CountNear(0, 450, kWidth, 625, floorBrown, 12), 150000) << picture.At(400, 450);
   // Kai's figure in its blue top, and at least one runner's in yellow, on the street below the HUD.
   EXPECT_GT(picture.CountNear(0, kFiguresTop, kWidth, kHeight, kaiBlue, 20), 250);
   EXPECT_GT(picture.CountNear(0, kFiguresTop, kWidth, kHeight, brawlerYellow, 20), 400);

@@ -52,3 +52,42 @@ TEST(FrameHooksTest, ScenerySkipsTheWalksButNotItsLifecycle) {
 
 }  // namespace
 }  // namespace zx
+
+namespace zx {
+namespace {
+
+// Which classes the walks keep, told from their declarations alone.
+class DataOnly : public Component {
+public:
+  void OnEnable() override {}
+};
+class Ticking : public Component {
+public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+class TickingByItsBase : public Ticking {};
+class QuitListener : public Component {
+public:
+  void OnApplicationQuit() override {}
+};
+class FocusListener : public Component {
+public:
+  void OnApplicationFocus(bool) override {}
+};
+static_assert(!detail::DeclaresFrameHooks<Component>());
+static_assert(!detail::DeclaresFrameHooks<DataOnly>());
+static_assert(detail::DeclaresFrameHooks<Ticking>());
+static_assert(detail::DeclaresFrameHooks<TickingByItsBase>(), "a hook inherited from a base below Component counts");
+static_assert(detail::DeclaresFrameHooks<QuitListener>());
+static_assert(detail::DeclaresFrameHooks<FocusListener>());
+
+TEST(FrameHooksTest, AClassWhoseBaseTicksIsWalked) {
+  Engine engine(testsupport::QuietOptions());
+  auto& derived = engine.world().CreateObject("Derived").AddComponent<TickingByItsBase>();
+  engine.Advance(0.1);
+  EXPECT_GT(derived.updates, 0);
+}
+
+}  // namespace
+}  // namespace zx

@@ -64,6 +64,8 @@ public:
       for (int g = 0; g < 3; ++g) {
         GameObject& group = world.CreateObject("Group" + std::to_string(g));
         Place(group.transform());
+        // The first group is a body of its own: its members' colliders are carried by it.
+        if (g == 0) group.AddComponent<Rigidbody>().isKinematic = true;
         groups_.push_back(&group);
       }
       for (int i = 0; i < objects; ++i) AddObject(world, i);
@@ -152,6 +154,9 @@ private:
 
   void AddObject(World& world, int i) {
     GameObject* parent = Int(0, 3) == 0 ? groups_[static_cast<std::size_t>(Int(0, 2))] : nullptr;
+    // Some hang under an earlier object, which may be a body, a trigger or both.
+    if (!parent && !objects_.empty() && Int(0, 5) == 0)
+      parent = objects_[static_cast<std::size_t>(Int(0, static_cast<int>(objects_.size()) - 1))];
     GameObject& o = world.CreateObject("O" + std::to_string(i), parent);
     o.layer = LayerOf(Int(0, 6));
     o.transform().localPosition = Point(8);
