@@ -14,6 +14,7 @@ struct AppOptions {
   AppMode mode = AppMode::Help;
   std::optional<std::string> prefsPath;
   bool memoryPrefs = false;
+  std::optional<bool> legacyMenu;  // --menu legacy|current, in every mode: which menu the run plays with
   std::string culture;  // empty: from the environment
   std::optional<std::uint64_t> seed;
   std::optional<DateTime> clock;  // drive: the manual clock's start
@@ -22,6 +23,7 @@ struct AppOptions {
   double screenshotAfter = 0;
   std::optional<std::string> scene;  // play: opened right after the first scene
   bool developmentMode = false;      // --dev: the game's development shortcuts
+  std::string operatingSystem;        // --os: the device description; empty: this machine's
   std::optional<std::string> script;  // play: driver commands run in the window before it plays on
 };
 

@@ -20,14 +20,21 @@ struct ModeOptions {
 
 const std::map<std::string, ModeOptions>& Modes() {
   static const std::map<std::string, ModeOptions> modes = {
-      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene", "--dev", "--script"}}},
-      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev"}}},
-      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev"}}},
+      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene", "--dev", "--script", "--os"}}},
+      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev", "--os"}}},
+      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev", "--os"}}},
   };
   return modes;
 }
 
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+// --menu legacy|current: taken by every mode, since each plays with one of the two menus.
+bool ApplyMenu(const std::string& value, AppOptions& out, std::string& error) {
+  if (value == "legacy" || value == "current") out.legacyMenu = value == "legacy";
+  else error = "--menu needs legacy or current, got \"" + value + "\"";
+  return error.empty();
+}
 
 std::optional<double> ParseSeconds(const std::string& text) {
   double value = 0;
@@ -56,6 +63,8 @@ bool ApplyValue(const std::string& option, const std::string& value, AppOptions&
     out.scene = value;
   } else if (option == "--script") {
     out.script = value;
+  } else if (option == "--os") {
+    out.operatingSystem = value;
   } else if (option == "--seed") {
     out.seed = ParseSeed(value);
     if (!out.seed) error = "--seed needs a whole number from 0, got \"" + value + "\"";
@@ -97,6 +106,10 @@ std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& ar
   std::set<std::string> given;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& option = args[i];
+    if (option == "--menu") {
+      if (!ApplyMenu(i + 1 < args.size() ? args[++i] : "", options, error)) return std::nullopt;
+      continue;
+    }
     if (!mode->second.options.count(option)) {
       error = "unknown option \"" + option + "\" for " + args[0];
       return std::nullopt;
@@ -133,6 +146,8 @@ std::string OptionParser::Usage() {
          "      after that many seconds and exits. With --script, first runs the file's driver commands\n"
          "      (as drive reads them; replies on standard output) in the window, then plays on.\n"
          "      Where there is no display, runs headless instead.\n"
+         "  --menu legacy, in any mode, plays with the older menu (scene MenuOld, its levels in scene Game);\n"
+         "      --menu current (the default) with the usual one.\n"
          "  zentharox run --seconds S [--prefs PATH] [--culture NAME] [--seed N] [--dev]\n"
          "      Headless from launch for S seconds of 1/60 s frames, printing each scene load and log line.\n"
          "  zentharox drive [--prefs PATH | --memory-prefs] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME] [--dev]\n"
@@ -140,6 +155,8 @@ std::string OptionParser::Usage() {
          "      the log on standard error.\n"
          "      Exits 1 when any command gave an error.\n"
          "  --dev runs with the development shortcuts (a rewarded video counts as watched where the game allows it).\n"
+         "  --os TEXT (play, run, drive) is the device's operating-system description the ads read, for example\n"
+         "      \"Android OS 9 / API-28 (PPR1.180610.011)\"; this machine's by default.\n"
          "  zentharox --help\n"
          "Preferences default to " +
          SqlitePreferenceStore::DefaultPath() + "; the clock of run and drive starts at the local now.\n";

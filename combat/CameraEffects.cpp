@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/World.h"
 #include "platform/effects/CameraShake.h"
+#include "platform/effects/HitStop.h"
 #include "platform/effects/SlowMotionDelay.h"
 
 namespace {
@@ -34,4 +35,8 @@ void CameraEffects::Shake(float intensity) {
 
 void CameraEffects::SlowMotion(float duration) {
   if (auto* slow = FirstEnabled<zx::SlowMotionDelay>()) slow->StartSlowMotionDelay(duration);
+}
+
+void CameraEffects::HitStop(float seconds) {
+  if (auto* stop = FirstEnabled<zx::HitStop>()) stop->Stop(seconds);
 }

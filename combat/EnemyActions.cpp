@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "combat/CameraEffects.h"
+#include "combat/CrowdSpacing.h"
 #include "combat/DamageObjectValue.h"
 #include "combat/EnemyManager.h"
 #include "combat/Facing.h"
@@ -233,7 +234,9 @@ void EnemyActions::Move(zx::Vec3 direction, float speed) {
     body_.Stop();
     return;
   }
-  const zx::Vec3 move = SafeMove({direction.x * speed, 0, direction.z * speed});
+  // Walkers keep their personal space in a crowd.
+  const zx::Vec3 apart = enemyState == UNITSTATE::WALK ? CrowdSpacing::Push(*this) * walkSpeed : zx::Vec3{};
+  const zx::Vec3 move = SafeMove({direction.x * speed + apart.x, 0, direction.z * speed + apart.z});
   body_.SetVelocity({move.x, body_.VerticalSpeed() + zx::Physics::Gravity().y * zx::Time::fixedDeltaTime(), move.z});
 }
 
@@ -384,6 +387,7 @@ void EnemyActions::TakeHit(const DamageObject& d) {
   const float height = (inflictor ? inflictor->transform().position().y : here.y) + d.collHeight;
   zx::Effects::ShowEffect("HitEffect", {here.x, height, here.z});
   CameraEffects::Shake(CameraEffects::kHitShake);
+  if (d.knockDown) CameraEffects::HitStop(CameraEffects::kHeavyHitStop);
   if (d.slowMotionEffect) CameraEffects::SlowMotion(CameraEffects::kHitSlowMotion);
   if (HealthSystem* health = Health()) health->SubstractHealth(d.damage);
 }

@@ -327,6 +327,7 @@ void PlayerCombat::Hit(DamageObject d) {
   if (zx::Animator* anim = animator.get()) anim->SetBool("Defend", false);
   CountHit();
   zx::Effects::ShowEffect("HitEffect", body_.EffectPoint());
+  if (d.knockDown) CameraEffects::HitStop(CameraEffects::kHeavyHitStop);
   // Whatever was queued belonged to the interrupted attack.
   continuePunchCombo = continueKickCombo = false;
   HealthSystem* health = Health();

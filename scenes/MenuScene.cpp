@@ -31,8 +31,10 @@
 #include "popups/VideoPopUp.h"
 #include "scenes/PageParts.h"
 #include "scenes/Palette.h"
+#include "scenes/DailyRewardBuilder.h"
 #include "scenes/PopUpBuilder.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/UnitFigure.h"
 #include "scenes/heroes/HeroCatalog.h"
 
 namespace {
@@ -50,10 +52,6 @@ constexpr zx::Color kMapTwo{0.55f, 0.24f, 0.16f, 1};
 constexpr zx::Color kLockShade{0.03f, 0.03f, 0.06f, 0.62f};
 constexpr zx::Color kLockMetal{0.62f, 0.64f, 0.7f, 1};
 constexpr zx::Color kScoreStrip{0.12f, 0.17f, 0.3f, 1};
-constexpr zx::Color kSkin{0.93f, 0.74f, 0.58f, 1};
-constexpr zx::Color kHair{0.16f, 0.1f, 0.07f, 1};
-constexpr zx::Color kBelt{0.12f, 0.11f, 0.1f, 1};
-constexpr zx::Color kShoe{0.18f, 0.16f, 0.15f, 1};
 constexpr float kTileW = 190;
 constexpr float kTileH = 118;
 
@@ -62,8 +60,6 @@ constexpr float kBackButtonX = -520;
 constexpr float kCanvasW = zx::Canvas::kReferenceWidth;
 constexpr float kCanvasH = zx::Canvas::kReferenceHeight;
 
-// Coin amounts of the four days of the cycle.
-constexpr int kDayCoins[DailyReward::kDaysInCycle] = {100, 200, 300, 500};
 constexpr int kLevelsPerMap = 15;
 
 // ---- Pages ---------------------------------------------------------------------
@@ -243,42 +239,12 @@ zx::Ref<PageTween> CreateLevelSelectionPage(zx::World& world, zx::GameObject& ca
 
 // ---- Hero page -----------------------------------------------------------------
 
-zx::Color Shade(zx::Color c, float f) { return {std::min(1.0f, c.r * f), std::min(1.0f, c.g * f), std::min(1.0f, c.b * f), c.a}; }
 
-// A hero in a fighting stance, drawn from blocks in the hero's colour under
-// `parent`, centred on it and `height` canvas units tall.
+// A hero in a fighting stance, its own figure, under `parent`, centred on it
+// and `height` canvas units tall, with its shadow on the card's floor.
 void DrawHeroPortrait(zx::World& world, zx::GameObject& parent, const HeroProfile& hero, float height) {
-  const float u = height / 40;  // the figure is 40 units tall, feet at -20
-  const zx::Color body = hero.colour, dark = Shade(hero.colour, 0.55f), light = Shade(hero.colour, 1.2f);
-  struct Block {
-    const char* name;
-    float x, y, w, h;
-    zx::Color color;
-  };
-  const Block blocks[] = {
-      {"Shadow", 0, -19.5f, 22, 1.6f, {0, 0, 0, 0.35f}},
-      {"LegBack", -3.4f, -12, 4.4f, 13, dark},
-      {"LegFront", 3.6f, -12.5f, 4.4f, 12, dark},
-      {"ShoeBack", -4.2f, -18.8f, 6, 2.4f, kShoe},
-      {"ShoeFront", 4.6f, -18.8f, 6, 2.4f, kShoe},
-      {"Torso", 0, 0.5f, 12, 13, body},
-      {"Chest", 0, 3.5f, 8, 5, light},
-      {"Belt", 0, -5.2f, 12.4f, 2, kBelt},
-      {"ArmBack", -8, 1.5f, 3.6f, 9, body},
-      {"FistBack", -8, -3.8f, 4.2f, 3.6f, kSkin},
-      {"UpperArmFront", 7.6f, 4, 3.6f, 6, body},
-      {"ForearmFront", 10.6f, 6.6f, 6, 3.4f, body},
-      {"FistFront", 14.6f, 6.6f, 4, 4, kSkin},
-      {"Neck", 0, 7.8f, 3.6f, 2, kSkin},
-      {"Head", 0, 12.2f, 8, 8, kSkin},
-      {"Hair", -0.6f, 16.2f, 9, 2.6f, kHair},
-      {"HairBack", -4.2f, 13.6f, 1.6f, 5, kHair},
-      {"Headband", 0, 14.4f, 8.4f, 1.4f, dark},
-      {"BandTail", -5.4f, 13.4f, 3, 1.2f, dark},
-      {"Eye", 2, 12.6f, 1.4f, 1.4f, kDarkText},
-      {"Mouth", 1.8f, 9.8f, 2.4f, 0.6f, Shade(kSkin, 0.6f)},
-  };
-  for (const Block& b : blocks) Rect(world, parent, b.name, b.x * u, b.y * u, b.w * u, b.h * u, b.color);
+  Rect(world, parent, "Shadow", 0, -height * 0.48f, height * 0.5f, height * 0.04f, {0, 0, 0, 0.35f});
+  UnitFigure::AddPortrait(world, parent, "Figure", hero.look, 0, 0, height * 0.8f, height, false);
 }
 
 zx::FillBar& StatBar(zx::World& world, zx::GameObject& parent, const std::string& name, const std::string& caption,
@@ -394,57 +360,6 @@ zx::Ref<PageTween> CreateStorePage(zx::World& world, zx::GameObject& canvas, Men
   return parts.page();
 }
 
-// The daily reward panel with its countdown timer on the same object.
-void CreateDailyReward(zx::World& world, zx::GameObject& canvas, zx::Text& menuTimerLabel) {
-  zx::GameObject& holder = world.CreateObject("DailyReward", &canvas);
-  auto& reward = holder.AddComponent<DailyReward>();
-  auto& timer = holder.AddComponent<SubTimer>();
-
-  zx::GameObject& panel = world.CreateObject("Panel", &holder);
-  panel.transform().localScale = zx::Vec3::Zero();
-  panel.SetActive(false);
-  Rect(world, panel, "Dim", 0, 0, kCanvasW, kCanvasH, kDim);
-  Rect(world, panel, "Frame", 0, 0, 820, 470, kPanel);
-  Label(world, panel, "Title", "DAILY REWARD", 50, 0, 185, kTitle, true);
-  Label(world, panel, "Subtitle", "Come back every day for more coins!", 24, 0, 135, kMuted);
-  reward.panel = panel;
-  reward.claimButton.emplace_back();  // entry 0 is no day
-  reward.todaySymbol.emplace_back();
-  for (int day = 1; day <= DailyReward::kDaysInCycle; ++day) {
-    const std::string name = "Day" + std::to_string(day);
-    const float x = -285 + 190.0f * (day - 1);
-    zx::Button& button = CreateButton(world, panel, name + "Button", "DAY " + std::to_string(day), x, -20, 170, 200,
-                                      kSecondary, 28);
-    Caption(button).transform().localPosition.y = 60;
-    ButtonLabel(world, button, "Coins", std::to_string(kDayCoins[day - 1]), 40, -5, kGold, true);
-    ButtonLabel(world, button, "CoinsCaption", "COINS", 20, -50, kMuted);
-    Rect(world, button.gameObject(), "Shine", 0, 96, 170, 8, kGold).gameObject().SetActive(false);
-    button.interactable = false;
-    button.AddSceneListener(reward, "OnClaimReward", {kDayCoins[day - 1]});
-    reward.claimButton.emplace_back(button);
-
-    zx::Image& marker = Rect(world, panel, name + "Today", x, 110, 120, 34, kGold);
-    Label(world, marker.gameObject(), "Label", "TODAY", 22, 0, 0, kDarkText, true).width = 120;
-    marker.gameObject().SetActive(false);
-    reward.todaySymbol.emplace_back(marker.gameObject());
-  }
-  zx::Text& countdown = Label(world, panel, "Countdown", "", 24, 0, -175, kMuted);
-
-  timer.prefString = "DailyReward";
-  timer.dicKeyType = "DailyRewardTime";
-  timer.keys = {"DailyRewardTime"};
-  timer.text = "Next daily reward: {0}";
-  timer.emptyText = "now!";
-  timer.useTextSystem = true;
-  timer.updateDelay = 1;
-  timer.hoursToGo = 24;
-  timer.minuteToGo = 0;
-  timer.secondsToGo = 0;
-  timer.shouldContinuToNextTime = false;
-  timer.timeTextUI = countdown;
-  timer.timeTextGui = menuTimerLabel;
-}
-
 zx::GameObject& CreateExitPage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
   zx::GameObject& page = world.CreateObject("ExitGamePage", &canvas);
   page.SetActive(false);
@@ -544,7 +459,7 @@ void BuildMenuScene(zx::World& world) {
   VideoPopUp& videoPopUp = BuildVideoPopUp(world, canvas, menu.watchCount_Player);
   menu.videoPopUp = videoPopUp.gameObject();
   menu.playerVideoButton->GetComponent<zx::Button>()->AddSceneListener(videoPopUp, "ShowPopUp");
-  CreateDailyReward(world, canvas, *dailyTimerLabel);
+  BuildDailyReward(world, canvas, dailyTimerLabel);
   BuildPopUp(world, &canvas);
   menu.loadingPage = CreateLoadingPage(world, canvas);
   // Over the loading page: the back key may ask to quit while a level loads.

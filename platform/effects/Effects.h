@@ -9,7 +9,8 @@ namespace zx {
 class Effects {
 public:
   // Shows the effect `name` at a point: recorded as a "vfx" record with the
-  // name; nothing is drawn yet. Nothing for an empty name.
+  // name, and drawn in the level when the name has a look (EffectBursts).
+  // Nothing for an empty name.
   static void ShowEffect(const std::string& name, Vec3 position);
 };
 

@@ -25,7 +25,7 @@ Color LabelColorOn(Color fill) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string pictureDirectory)
-    : renderer_(renderer), texts_(renderer, fonts_), pictures_(renderer, std::move(pictureDirectory)) {}
+    : renderer_(renderer), texts_(renderer, fonts_), pictures_(renderer, std::move(pictureDirectory)), figures_(renderer) {}
 
 void SdlPainter::Clear(Color color) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -51,6 +51,29 @@ void SdlPainter::FillRoundedRect(const ScreenRect& rect, float radius, Color col
     FillRect({rect.x + inset, rect.y + i, rect.w - 2 * inset, 1}, color);
     FillRect({rect.x + inset, rect.y + rect.h - 1 - i, rect.w - 2 * inset, 1}, color);
   }
+}
+
+void SdlPainter::FillShapes(const ShapeMesh& mesh) {
+  if (mesh.indices.empty() || ClippedAway()) return;
+  shapeVertices_.resize(mesh.vertices.size());
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const ShapeVertex& v = mesh.vertices[i];
+    shapeVertices_[i] = {{v.x, v.y}, {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)}, {0, 0}};
+  }
+  // Blending costs the software renderer most of a fill: opaque meshes go without.
+  SDL_SetRenderDrawBlendMode(renderer_, mesh.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, shapeVertices_.data(), static_cast<int>(shapeVertices_.size()),
+                     mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
+void SdlPainter::DrawFigure(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose,
+                            const FigureGeometry::Placement& at, Color light) {
+  if (!rig || pose.alpha <= 0 || ClippedAway()) return;
+  const bool keepable = pose.frameKey != 0 && pose.flash <= 0 && std::abs(at.facing) >= 1;
+  if (keepable && figures_.Draw(rig, pose, at, light)) return;
+  figureMesh_.Clear();
+  FigureGeometry::AddFigure(*rig, pose, at, light, figureMesh_);
+  FillShapes(figureMesh_);
 }
 
 void SdlPainter::DrawPicture(const std::string& name, const ScreenRect& rect, Color tint, bool mirrored) {

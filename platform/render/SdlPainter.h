@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/FigureGeometry.h"
+#include "platform/render/FigureSprites.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/ScreenRect.h"
@@ -35,6 +37,12 @@ public:
   void Clear(Color color);
   void FillRect(const ScreenRect& rect, Color color);
   void FillRoundedRect(const ScreenRect& rect, float radius, Color color);
+  // Every triangle of the mesh, in one call.
+  void FillShapes(const ShapeMesh& mesh);
+  // A posed figure: copied from a kept picture of its pose when it has a
+  // frame key, faces squarely and is not flashing; its triangles otherwise.
+  void DrawFigure(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose,
+                  const FigureGeometry::Placement& at, Color light);
   // The picture stretched over `rect` and tinted; a missing one shows as a
   // rectangle of the tint with the picture's name in it.
   void DrawPicture(const std::string& name, const ScreenRect& rect, Color tint, bool mirrored = false);
@@ -57,6 +65,9 @@ private:
   TextCache texts_;
   PictureCache pictures_;
   std::vector<SDL_Rect> clips_;
+  std::vector<SDL_Vertex> shapeVertices_;  // reused from one mesh to the next
+  FigureSprites figures_;
+  ShapeMesh figureMesh_;
 };
 
 }  // namespace zx

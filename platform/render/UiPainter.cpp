@@ -1,9 +1,11 @@
 #include "platform/render/UiPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/GameObject.h"
 #include "platform/render/SdlPainter.h"
+#include "platform/ui/FigureImage.h"
 #include "platform/ui/FillBar.h"
 #include "platform/ui/Text.h"
 
@@ -29,11 +31,26 @@ void UiPainter::Paint(const std::vector<UiDrawList::Entry>& entries, SdlPainter&
     const ScreenRect rect = ScreenRectOf(entry, layout);
     if (const auto* bar = dynamic_cast<const FillBar*>(entry.widget))
       PaintFillBar(*bar, rect, painter);
+    else if (const auto* figure = dynamic_cast<const FigureImage*>(entry.widget))
+      PaintFigure(*figure, rect, painter);
     else if (const auto* image = dynamic_cast<const Image*>(entry.widget))
       PaintImage(*image, rect, painter);
     else if (const auto* text = dynamic_cast<const Text*>(entry.widget))
       PaintText(*text, rect, painter, layout);
   }
+}
+
+void UiPainter::PaintFigure(const FigureImage& figure, const ScreenRect& rect, SdlPainter& painter) {
+  if (rect.IsEmpty() || !figure.rig || figure.figureHeight <= 0) return;
+  const float shown = std::max(0.05f, 1 - figure.cropBottom);
+  FigureGeometry::Placement at;
+  at.scale = rect.h / (figure.figureHeight * shown);
+  at.x = rect.x + rect.w / 2;
+  at.y = rect.y + rect.h + figure.figureHeight * figure.cropBottom * at.scale;
+  at.facing = figure.facingLeft ? -1.0f : 1.0f;
+  painter.PushClip(rect);
+  painter.DrawFigure(figure.rig, figure.pose, at, figure.color);
+  painter.PopClip();
 }
 
 void UiPainter::PaintImage(const Image& image, const ScreenRect& rect, SdlPainter& painter) {

@@ -7,6 +7,7 @@
 
 namespace zx {
 
+class FigureImage;
 class FillBar;
 class Image;
 class SdlPainter;
@@ -22,6 +23,7 @@ public:
 
 private:
   static void PaintImage(const Image& image, const ScreenRect& rect, SdlPainter& painter);
+  static void PaintFigure(const FigureImage& figure, const ScreenRect& rect, SdlPainter& painter);
   static void PaintFillBar(const FillBar& bar, const ScreenRect& rect, SdlPainter& painter);
   static void PaintText(const Text& text, const ScreenRect& rect, SdlPainter& painter, const CanvasLayout& layout);
 };

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "platform/core/World.h"
+#include "platform/effects/EffectBursts.h"
+#include "platform/render/FigureLayout.h"
 #include "platform/render/SdlPainter.h"
 #include "platform/render/WorldLighting.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldSprite.h"
+#include "platform/render/WorldFigure.h"
 #include "platform/render/WorldView.h"
 
 namespace zx {
@@ -45,7 +48,17 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   const std::vector<WorldLighting::Glow> glows = lighting.Glows(projection);
   PaintGlows(glows, true, ground, painter);
 
+  ShapeMesh shapes;
+  FigureLayout::Placed placed;
   for (const WorldSprite* sprite : WorldProjection::SpritesFarToNear(world)) {
+    if (const auto* figure = dynamic_cast<const WorldFigure*>(sprite)) {
+      shapes.Clear();
+      if (FigureLayout::Place(*figure, projection, lighting, windowWidth, windowHeight, shapes, placed)) {
+        painter.FillShapes(shapes);  // the shadow
+        painter.DrawFigure(placed.rig, placed.pose, placed.at, placed.light);
+      }
+      continue;
+    }
     const Transform& t = sprite->transform();
     const Vec3 scale = t.lossyScale();
     const ScreenRect rect =
@@ -56,6 +69,9 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
     else
       painter.DrawPicture(sprite->sprite, rect, lighting.Lit(sprite->color, t.position()), scale.x < 0);
   }
+  shapes.Clear();
+  EffectBursts::AddTo(projection, shapes);
+  painter.FillShapes(shapes);
   PaintGlows(glows, false, ground, painter);
 }
 

@@ -17,6 +17,22 @@ UnitAttack Blow(std::string trigger, int damage, float duration, float impact) {
   return a;
 }
 
+// Dresses an enemy type in its colour, with its build.
+void Dress(EnemyType& t, FighterLook::Hair hair, zx::Color hairColour, zx::Color skin, zx::Color trousers, bool sleeveless,
+           float bulk, float shoulders) {
+  FighterLook& l = t.look;
+  l.height = t.height;
+  l.top = t.colour;
+  l.sleeves = sleeveless ? skin : t.colour;
+  l.hair = hair;
+  l.hairColour = hairColour;
+  l.skin = skin;
+  l.trousers = trousers;
+  l.gloves = skin;
+  l.bulk = bulk;
+  l.shoulders = shoulders;
+}
+
 EnemyType Runner() {
   EnemyType t;
   t.name = "Runner";
@@ -32,26 +48,33 @@ EnemyType Runner() {
   t.knockdownTimeout = 0.8f;
   t.midRangeDistance = 2.5f;
   t.attacks = {Blow("Jab", 1, 0.45f, 0.2f)};
+  Dress(t, FighterLook::Hair::Cap, {0.2f, 0.15f, 0.1f, 1}, {0.9f, 0.72f, 0.56f, 1}, {0.22f, 0.34f, 0.62f, 1}, false, 0.8f, 0.9f);
+  t.look.legLength = 1.06f;
+  t.look.accent = {0.15f, 0.15f, 0.18f, 1};
+  t.look.shoes = {0.9f, 0.9f, 0.9f, 1};
   return t;
 }
 
 EnemyType Thug() {
   EnemyType t;
   t.name = "Thug";
-  t.colour = {0.55f, 0.4f, 0.3f, 1};
+  t.colour = {0.2f, 0.72f, 0.58f, 1};
   t.maxHp = 14;
   t.walkSpeed = 1.6f;
   t.walkBackwardSpeed = 1.0f;
   t.defendChance = 10;
   t.attackInterval = 1.4f;
   t.attacks = {Blow("Punch1", 2, 0.6f, 0.3f), Blow("Punch2", 2, 0.6f, 0.3f)};
+  Dress(t, FighterLook::Hair::Bald, {0.1f, 0.1f, 0.1f, 1}, {0.78f, 0.56f, 0.42f, 1}, {0.2f, 0.2f, 0.26f, 1}, true, 1.3f, 1.2f);
+  t.look.headband = true;
+  t.look.accent = {0.1f, 0.1f, 0.12f, 1};
   return t;
 }
 
 EnemyType Brawler() {
   EnemyType t;
   t.name = "Brawler";
-  t.colour = {0.7f, 0.15f, 0.2f, 1};
+  t.colour = {0.88f, 0.2f, 0.22f, 1};
   t.width = 0.9f;
   t.height = 1.9f;
   t.maxHp = 20;
@@ -69,13 +92,15 @@ EnemyType Brawler() {
   kick.collHeight = 0.9f;
   kick.hitSFX = "EnemyKickHit";
   t.attacks = {Blow("Hook", 2, 0.6f, 0.3f), kick};
+  Dress(t, FighterLook::Hair::Mohawk, {0.95f, 0.9f, 0.2f, 1}, {0.62f, 0.42f, 0.3f, 1}, {0.12f, 0.12f, 0.14f, 1}, true, 1.15f, 1.3f);
+  t.look.gloves = {0.12f, 0.12f, 0.14f, 1};
   return t;
 }
 
 EnemyType Boss() {
   EnemyType t;
   t.name = "Boss";
-  t.colour = {0.35f, 0.2f, 0.55f, 1};
+  t.colour = {0.58f, 0.3f, 0.85f, 1};
   t.width = 1.1f;
   t.height = 2.2f;
   t.maxHp = 60;
@@ -105,6 +130,9 @@ EnemyType Boss() {
   t.attacks = {heavy, charge, bottle};
   t.projectile = "Bottle";
   t.names = "Big Mo\nThe Crusher\nIron Vex\n";
+  Dress(t, FighterLook::Hair::Short, {0.12f, 0.1f, 0.1f, 1}, {0.86f, 0.66f, 0.5f, 1}, {0.25f, 0.12f, 0.35f, 1}, false, 1.45f, 1.3f);
+  t.look.gloves = {0.95f, 0.8f, 0.2f, 1};
+  t.look.shoes = {0.55f, 0.1f, 0.1f, 1};
   return t;
 }
 

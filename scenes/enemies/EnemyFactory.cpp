@@ -11,7 +11,6 @@
 
 namespace {
 constexpr float kBarGap = 0.3f;
-constexpr float kFistHeightShare = 0.62f;  // of the body's height
 
 void Configure(EnemyAI& ai, const EnemyType& type) {
   for (const UnitAttack& attack : type.attacks) ai.AttackList.push_back(attack.Record());
@@ -46,8 +45,7 @@ zx::GameObject& BuildEnemy(zx::World& world, const EnemyType& type, const std::s
   auto& health = enemy.AddComponent<HealthSystem>();
   health.MaxHp = health.CurrentHp = type.maxHp;
   Configure(enemy.AddComponent<EnemyAI>(), type);
-  UnitFigure::AddLooks(world, enemy, type.colour, type.width, type.height,
-                       {-type.width / 2, type.height * kFistHeightShare, 0});
+  UnitFigure::AddLooks(enemy, type.look, nullptr);
   HealthBar::Attach(world, enemy, type.height + kBarGap);
   return enemy;
 }

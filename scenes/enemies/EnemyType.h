@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "scenes/FighterLook.h"
 #include "scenes/UnitAttack.h"
 
 // Everything that makes one kind of enemy differ from another.
 struct EnemyType {
   std::string name;
-  zx::Color colour;
+  zx::Color colour;  // what it wears, chosen to stand out on the street
+  FighterLook look;
   float width = 0.8f;
   float height = 1.8f;
   int maxHp = 14;

@@ -50,8 +50,28 @@ HeroProfile Hero(int number, std::string name, zx::Color colour, int maxHp, floa
   h.maxHp = maxHp;
   h.walkSpeed = walkSpeed;
   h.jumpForce = jumpForce;
+  h.look.top = h.look.sleeves = colour;
   return h;
 }
+
+// What sets one hero apart at a glance, beyond its colour.
+void Dress(HeroProfile& h, FighterLook::Hair hair, zx::Color hairColour, zx::Color skin, zx::Color trousers,
+           zx::Color gloves, bool sleeveless, float bulk, float height) {
+  FighterLook& l = h.look;
+  l.hair = hair;
+  l.hairColour = hairColour;
+  l.skin = skin;
+  l.trousers = trousers;
+  l.gloves = gloves;
+  if (sleeveless) l.sleeves = skin;
+  l.bulk = bulk;
+  l.shoulders = bulk > 1.1f ? 1.15f : 1;
+  l.height = height;
+}
+
+constexpr zx::Color kFair{0.96f, 0.8f, 0.66f, 1}, kTan{0.85f, 0.62f, 0.45f, 1}, kBrown{0.55f, 0.37f, 0.25f, 1},
+    kDark{0.4f, 0.27f, 0.18f, 1};
+constexpr zx::Color kBlack{0.1f, 0.09f, 0.1f, 1}, kWhite{0.95f, 0.95f, 0.95f, 1}, kNavy{0.12f, 0.14f, 0.3f, 1};
 
 std::array<HeroProfile, HeroCatalog::kHeroCount> BuildHeroes() {
   HeroProfile kai = Hero(1, "Kai", {0.25f, 0.55f, 0.95f, 1}, 20, 3, 8);
@@ -132,6 +152,23 @@ std::array<HeroProfile, HeroCatalog::kHeroCount> BuildHeroes() {
   vex.jumpKick = JumpKick(8, 1.3f, 0.95f);
   vex.groundPunch = Low(Blow("GroundPunch", 6, 0.45f, 0.25f, 1.1f, 0.9f, "GroundHit"));
   vex.groundKick = Low(Blow("GroundKick", 7, 0.55f, 0.3f, 1.4f, 1.1f, "GroundHit"));
+
+  using Hair = FighterLook::Hair;
+  Dress(kai, Hair::Spiky, kBlack, kFair, kNavy, {0.9f, 0.15f, 0.15f, 1}, false, 1, 1.8f);
+  kai.look.headband = true;
+  kai.look.accent = {0.9f, 0.15f, 0.15f, 1};
+  Dress(rena, Hair::Ponytail, {0.6f, 0.25f, 0.12f, 1}, kFair, kBlack, kWhite, true, 0.85f, 1.72f);
+  Dress(dax, Hair::Mohawk, {0.95f, 0.55f, 0.1f, 1}, kTan, {0.42f, 0.4f, 0.22f, 1}, kBlack, true, 1.05f, 1.8f);
+  Dress(mira, Hair::Bun, kBlack, kFair, kWhite, {0.35f, 0.15f, 0.6f, 1}, false, 0.88f, 1.75f);
+  Dress(brutus, Hair::Bald, kBlack, kDark, {0.3f, 0.3f, 0.36f, 1}, {0.95f, 0.85f, 0.2f, 1}, true, 1.35f, 1.95f);
+  brutus.look.headband = true;
+  brutus.look.accent = kWhite;
+  Dress(jin, Hair::Long, kBlack, kTan, kBlack, kWhite, false, 0.9f, 1.8f);
+  Dress(sable, Hair::Cap, kBlack, kBrown, kBlack, {0.95f, 0.8f, 0.2f, 1}, false, 1, 1.82f);
+  sable.look.accent = {0.85f, 0.2f, 0.3f, 1};
+  Dress(orion, Hair::Afro, {0.12f, 0.08f, 0.06f, 1}, kDark, kWhite, {0.2f, 0.45f, 0.9f, 1}, true, 1.1f, 1.85f);
+  Dress(vex, Hair::Short, kWhite, kFair, kBlack, kBlack, false, 1.12f, 1.86f);
+  vex.look.sleeves = kBlack;
 
   return {kai, rena, dax, mira, brutus, jin, sable, orion, vex};
 }

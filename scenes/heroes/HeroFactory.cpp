@@ -13,9 +13,7 @@
 
 namespace {
 constexpr float kHeroHeight = 1.8f;
-constexpr float kHeroWidth = 0.8f;
-// The hero looks towards local -x (facing Right at yaw 0); the fist marks it.
-constexpr zx::Vec3 kFistPosition{-0.4f, 1.15f, 0};
+// The hero looks towards local -x (facing Right at yaw 0).
 constexpr zx::Vec3 kWeaponBonePosition{-0.45f, 1.1f, 0};
 
 void ConfigureCombat(PlayerCombat& combat, const HeroProfile& profile, zx::GameObject& weaponBone) {
@@ -50,7 +48,8 @@ zx::GameObject& BuildHero(zx::World& world, int heroNumber, zx::Vec3 position) {
   movement.jumpUpVoice = "JumpVoice";
   zx::GameObject& weaponBone = world.CreateObject("WeaponBone", &hero);
   weaponBone.transform().localPosition = kWeaponBonePosition;
-  ConfigureCombat(hero.AddComponent<PlayerCombat>(), profile, weaponBone);
-  UnitFigure::AddLooks(world, hero, profile.colour, kHeroWidth, kHeroHeight, kFistPosition);
+  auto& combat = hero.AddComponent<PlayerCombat>();
+  ConfigureCombat(combat, profile, weaponBone);
+  UnitFigure::AddLooks(hero, profile.look, &combat);
   return hero;
 }

@@ -3,6 +3,7 @@
 #include "level/CameraFollow.h"
 #include "platform/core/Transform.h"
 #include "platform/effects/CameraShake.h"
+#include "platform/effects/HitStop.h"
 #include "platform/effects/SlowMotionDelay.h"
 #include "platform/render/WorldView.h"
 #include "platform/ui/Camera.h"
@@ -35,5 +36,6 @@ zx::GameObject& LevelCamera::Build(zx::World& world, const LevelData& level) {
 
   camera.AddComponent<zx::CameraShake>();
   camera.AddComponent<zx::SlowMotionDelay>();
+  camera.AddComponent<zx::HitStop>();
   return camera;
 }

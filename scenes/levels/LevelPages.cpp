@@ -10,6 +10,7 @@
 #include "scenes/Palette.h"
 #include "scenes/PopUpBuilder.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/UnitFigure.h"
 #include "scenes/heroes/HeroProfile.h"
 #include "scenes/levels/WeaponCatalog.h"
 
@@ -229,14 +230,11 @@ void BuildLoading(Pages& p) {
   p.gm.loadingPage = page;
 }
 
-// The hero's face and name beside the HUD's health bar, in the hero's colour.
+// The hero's figure (head and shoulders) and name beside the HUD's health bar, in the hero's colour.
 void BuildPortrait(Pages& p, const HeroProfile& hero) {
   zx::GameObject& portrait = p.world.CreateObject("HeroPortrait", &p.canvas);
   zx::Image& frame = Rect(p.world, portrait, "Frame", -594, 262, 80, 80, kPanel);
-  Rect(p.world, portrait, "Face", -594, 258, 64, 64, hero.colour);
-  Rect(p.world, portrait, "Headband", -594, 276, 64, 10, kAccent);
-  Rect(p.world, portrait, "EyeLeft", -606, 260, 8, 8, kDarkText);
-  Rect(p.world, portrait, "EyeRight", -582, 260, 8, 8, kDarkText);
+  UnitFigure::AddPortrait(p.world, portrait, "Face", hero.look, -594, 262, 72, 72, true);
   zx::Text& name = Label(p.world, portrait, "Name", hero.name, 26, -440, 262, kWhite, true);
   name.width = 220;
   name.align = zx::Text::Align::Left;

@@ -1,4 +1,6 @@
 // The nine heroes as content, and the hero object BuildHero makes.
+#include "platform/render/WorldFigure.h"
+#include "scenes/FighterRig.h"
 #include <gtest/gtest.h>
 
 #include <set>
@@ -100,7 +102,10 @@ TEST(BuildHero, MakesThePlayerObjectWithEveryPartOfAUnit) {
   EXPECT_NE(hero.GetComponent<UnitState>(), nullptr);
   EXPECT_EQ(hero.GetComponent<HealthSystem>()->MaxHp, profile.maxHp);
   EXPECT_EQ(hero.GetComponent<PlayerMovement>()->walkSpeed, profile.walkSpeed);
-  EXPECT_EQ(hero.GetComponent<zx::WorldSprite>()->color, profile.colour);
+  const auto* figure = hero.GetComponent<zx::WorldFigure>();
+  ASSERT_NE(figure, nullptr);
+  ASSERT_NE(figure->rig, nullptr);
+  EXPECT_EQ(figure->rig->limbs[FighterRig::Torso].color, profile.colour) << "the hero wears its colour";
   const PlayerCombat& combat = *hero.GetComponent<PlayerCombat>();
   ASSERT_EQ(combat.PunchCombo.size(), profile.punches.size());
   EXPECT_EQ(combat.PunchCombo[0].damage, profile.punches[0].damage);

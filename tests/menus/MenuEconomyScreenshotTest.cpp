@@ -35,7 +35,7 @@ constexpr int kTileW = 190, kTileH = 118;
 const Rgb kTileBlue = ToRgb(0.22f, 0.3f, 0.5f), kGold = ToRgb(1.0f, 0.8f, 0.2f), kGood = ToRgb(0.16f, 0.45f, 0.3f),
           kSecondary = ToRgb(0.18f, 0.32f, 0.58f), kPlayRed = ToRgb(0.78f, 0.16f, 0.13f),
           kSkin = ToRgb(0.93f, 0.74f, 0.58f), kKaiBlue = ToRgb(0.25f, 0.55f, 0.95f),
-          kRenaPink = ToRgb(0.95f, 0.35f, 0.55f);
+          kRenaPink = ToRgb(0.95f, 0.35f, 0.55f), kKaiSkin = ToRgb(0.96f, 0.8f, 0.66f);
 
 struct Box {
   int x0, y0, x1, y1;
@@ -147,10 +147,10 @@ TEST_F(MenuEconomyScreenshot, HeroPageShowsPortraitStatsAndTheWaysToGetAHero) {
   const Screenshot rena = Shoot("hero2");
   ASSERT_EQ(kai.width(), kWidth);
 
-  // The portrait: a figure in the hero's colour with a face and fists.
-  EXPECT_GT(Count(kai, kCard, kKaiBlue), 4000);
-  EXPECT_GT(Count(kai, kCard, kSkin), 800);
-  EXPECT_GT(Count(rena, kCard, kRenaPink), 4000);
+  // The portrait: the hero's figure in its colour, with a face and bare forearms.
+  EXPECT_GT(Count(kai, kCard, kKaiBlue), 1500);
+  EXPECT_GT(Count(kai, kCard, kKaiSkin), 300);
+  EXPECT_GT(Count(rena, kCard, kRenaPink), 800);
   EXPECT_LT(Count(rena, kCard, kKaiBlue), 100);
   // The power bar is filled to the hero's power: 0.6 for Kai, 0.65 for Rena.
   const double barArea = (kPowerBar.x1 - kPowerBar.x0) * (kPowerBar.y1 - kPowerBar.y0);

@@ -18,6 +18,8 @@ using testsupport::ToRgb;
 constexpr int kWidth = 1280, kHeight = 720;
 // Below the top bar of the screen: the street, where the units stand.
 constexpr int kStreetTop = 100;
+// Below the hero's portrait too.
+constexpr int kFiguresTop = 300;
 
 TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
   testsupport::XvfbServer xvfb(kWidth, kHeight);
@@ -50,9 +52,9 @@ TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
   const Rgb barRed = ToRgb(0.85f, 0.15f, 0.15f), floorBrown = ToRgb(0.30f, 0.27f, 0.23f);
   // The street's floor band fills the lower part of the window.
   EXPECT_GT(picture.CountNear(0, 450, kWidth, kHeight, floorBrown, 12), 200000) << picture.At(400, 450);
-  // Kai's body, about 48 x 108 pixels, and at least one enemy's.
-  EXPECT_GT(picture.CountNear(0, kStreetTop, kWidth, kHeight, kaiBlue, 20), 3000);
-  EXPECT_GT(picture.CountNear(0, kStreetTop, kWidth, kHeight, brawlerYellow, 20), 3000);
+  // Kai's figure in its blue top, and at least one runner's in yellow, on the street below the HUD.
+  EXPECT_GT(picture.CountNear(0, kFiguresTop, kWidth, kHeight, kaiBlue, 20), 250);
+  EXPECT_GT(picture.CountNear(0, kFiguresTop, kWidth, kHeight, brawlerYellow, 20), 400);
   // An enemy's health bar over its head, on the street, a 60 x 7 pixel strip.
   EXPECT_GT(picture.CountNear(0, kStreetTop, kWidth, kHeight, barRed, 20), 200);
   // The hero's health bar at the top left, mostly full a few seconds in.

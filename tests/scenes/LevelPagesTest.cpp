@@ -1,5 +1,7 @@
 // What the level scene adds for the level flow: the game manager wired to
 // its pages, and the hero's portrait picked by the hero number.
+#include "platform/ui/FigureImage.h"
+#include "scenes/FighterRig.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,9 +30,10 @@ TEST_P(LevelPagesTest, ThePortraitShowsTheChosenHero) {
   const HeroProfile& hero = HeroCatalog::Get(heroNumber);
   zx::World& world = engine.world();
   EXPECT_EQ(world.Find("LevelPagesCanvas/HeroPortrait/Name")->GetComponent<zx::Text>()->text, hero.name);
-  const zx::Color face = world.Find("LevelPagesCanvas/HeroPortrait/Face")->GetComponent<zx::Image>()->color;
-  EXPECT_FLOAT_EQ(face.r, hero.colour.r);
-  EXPECT_FLOAT_EQ(face.b, hero.colour.b);
+  const auto* face = world.Find("LevelPagesCanvas/HeroPortrait/Face")->GetComponent<zx::FigureImage>();
+  ASSERT_NE(face, nullptr);
+  ASSERT_NE(face->rig, nullptr);
+  EXPECT_EQ(face->rig->limbs[FighterRig::Torso].color, hero.colour) << "the hero's own figure";
 }
 
 INSTANTIATE_TEST_SUITE_P(Heroes, LevelPagesTest, ::testing::Values(1, 4, 9));

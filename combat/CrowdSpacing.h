@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/core/Math.h"
+
+class EnemyActions;
+
+// Personal space in a crowd: a walking enemy is pushed away from every other
+// living enemy closer than `kPersonalSpace` on the floor, harder the closer
+// it is, so that bodies stop merging into one block while each still walks
+// to its own place around the hero.
+class CrowdSpacing {
+public:
+  static constexpr float kPersonalSpace = 0.9f;
+  // Depth counts this much more than distance along the street: the view
+  // squeezes depth, so the same gap there looks smaller.
+  static constexpr float kDepthWeight = 1.6f;
+
+  // A floor direction (y 0) of length 0 to 1: the share of its walking speed
+  // with which `self` steps away from its neighbours.
+  static zx::Vec3 Push(const EnemyActions& self);
+};
