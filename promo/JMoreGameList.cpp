@@ -1,7 +1,5 @@
 #include "promo/JMoreGameList.h"
 
-#include <array>
-
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/net/HttpClient.h"
@@ -41,19 +39,24 @@ void JMoreGameList::FetchData() {
 
 void JMoreGameList::OpenUrl(std::string _url) { PromoAddresses::Open(_url); }
 
+namespace {
+// Puts a successful download into the holder; false when there was none.
+bool Keep(const zx::Ref<PictureHolder>& holder, const zx::HttpRequest& request) {
+  if (!request.result().ok || !request.result().picture) return false;
+  if (PictureHolder* h = holder.get()) h->picture = request.result().picture->name;
+  return true;
+}
+}  // namespace
+
 zx::Routine JMoreGameList::Download(zx::Ref<PictureHolder> holder, std::string first, std::string second) {
   zx::HttpClient* client = zx::HttpClient::Current();
-  if (!client) co_return;
-  const std::array<std::string, 2> addresses{std::move(first), std::move(second)};
-  for (const std::string& address : addresses) {
-    if (address.empty()) break;
-    const zx::HttpRequestPtr request = client->GetPicture(address);
-    co_await zx::WaitFor{*request};
-    if (request->result().ok && request->result().picture) {
-      if (PictureHolder* h = holder.get()) h->picture = request->result().picture->name;
-      co_return;
-    }
-  }
+  if (!client || first.empty()) co_return;
+  const zx::HttpRequestPtr request = client->GetPicture(first);
+  co_await zx::WaitFor{*request};
+  if (Keep(holder, *request) || second.empty()) co_return;
+  const zx::HttpRequestPtr fallback = client->GetPicture(second);
+  co_await zx::WaitFor{*fallback};
+  Keep(holder, *fallback);
 }
 
 zx::Routine JMoreGameList::FeaturePicture() {
