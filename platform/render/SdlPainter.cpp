@@ -36,6 +36,7 @@ void SdlPainter::Clear(Color color) {
 
 void SdlPainter::FillRect(const ScreenRect& rect, Color color) {
   if (rect.IsEmpty() || color.a <= 0 || ClippedAway()) return;
+  color = grade_.Apply(color);
   // An opaque fill blends to its own colour: the software renderer fills it
   // several times faster without blending.
   SDL_SetRenderDrawBlendMode(renderer_, Channel(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -61,7 +62,8 @@ void SdlPainter::FillShapes(const ShapeMesh& mesh) {
   shapeVertices_.resize(mesh.vertices.size());
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
     const ShapeVertex& v = mesh.vertices[i];
-    shapeVertices_[i] = {{v.x, v.y}, {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)}, {0, 0}};
+    const Color c = grade_.Apply(v.color);
+    shapeVertices_[i] = {{v.x, v.y}, {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}, {0, 0}};
   }
   // Blending costs the software renderer most of a fill: opaque meshes go without.
   SDL_SetRenderDrawBlendMode(renderer_, mesh.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -77,8 +79,12 @@ void SdlPainter::DrawFigure(const std::shared_ptr<const FigureRig>& rig, const F
   figureMesh_.Clear();
   FigureGeometry::AddFigure(*rig, pose, at, light, figureMesh_);
   FillShapes(figureMesh_);
+}
+
 void SdlPainter::FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom) {
   if (outline.size() < 3 || (top.a <= 0 && bottom.a <= 0) || ClippedAway()) return;
+  top = grade_.Apply(top);
+  bottom = grade_.Apply(bottom);
   const auto vertex = [&](float x, float y, float share) {
     const float t = Clamp01(share);
     const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
