@@ -2,11 +2,16 @@
 // the first-launch setup, the splash, and the ads object that lives for the
 // whole run.
 #include "platform/core/SceneRegistry.h"
+#include "platform/notify/LocalNotificationService.h"
 #include "profile/PrefSetUpManager.h"
 #include "profile/SplashLoader.h"
+#include "scenes/FreeCreditPage.h"
 #include "scenes/SceneWidgets.h"
 #include "services/JAdsSettings.h"
 #include "services/JAllCalls.h"
+#include "services/JFacebook.h"
+#include "services/JFirebaseManager.h"
+#include "services/JGameServices.h"
 #include "services/JNotification.h"
 
 namespace {
@@ -36,19 +41,33 @@ zx::Image& CreateSplash(zx::World& world) {
   return backdrop;
 }
 
-// The ads object: the facade, toasts and the notification settings now; the
-// placement policy, presenter, network wrappers and services join it as
-// further children.
+// The services under the ads object. The ad controller's start-up wakes the
+// game services, notification and analytics objects when the device gets
+// ads; until it is in the build they are created awake and wake themselves
+// (JNotification registers its channels at its first frame).
+void CreateServiceObjects(zx::World& world, zx::GameObject& adsParent) {
+  world.CreateObject("JNotification", &adsParent).AddComponent<JNotification>();
+  world.CreateObject("JGameServices", &adsParent).AddComponent<JGameServices>();
+  world.CreateObject("JFirebaseManager", &adsParent).AddComponent<JFirebaseManager>();
+  world.CreateObject("JFacebook", &adsParent).AddComponent<JFacebook>();
+  CreateFreeCreditPage(world, adsParent);
+}
+
+// The ads object: the facade, the services, the free-credit page and the
+// notification settings; the placement policy, presenter and network
+// wrappers join it as further children.
 zx::GameObject& CreateAdsObjects(zx::World& world) {
   zx::GameObject& adsParent = world.CreateObject("AdsParent");
   world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();
-  world.CreateObject("JNotification", &adsParent).AddComponent<JNotification>();
+  CreateServiceObjects(world, adsParent);
   world.CreateObject("JAdsSettings", &adsParent).AddComponent<JAdsSettings>();
   return adsParent;
 }
 
 void BuildStartScene(zx::World& world) {
   CreateFirstLaunchSetup(world);
+  // The phone's notification service: reports what came due while the game was closed.
+  zx::LocalNotificationService::Get();
   zx::Image& splash = CreateSplash(world);
   auto& loader = world.CreateObject("SplashLoader").AddComponent<SplashLoader>();
   zx::GameObject& adsParent = CreateAdsObjects(world);

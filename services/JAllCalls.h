@@ -10,8 +10,9 @@
 // object, so it and its routines outlive every scene after the first.
 //
 // Most operations forward to one service and do nothing when that service is
-// absent. Services are reached by their registered class name (zx::NamedInstance),
-// so the facade builds without them. While no ad service answers, each ad
+// absent. The ad services and the pages are reached by their registered class
+// name (zx::NamedInstance), so the facade builds without them; the game
+// services, the social network and the toasts directly. While no ad service answers, each ad
 // request is kept as an "ad" record and each share sheet as a "share" record
 // (texts in docs/services.md), so that tests and the driver see what was asked.
 //
@@ -74,7 +75,8 @@ public:
   // ---- Game services ----
   void SignInGoogle();
   bool IsConnectedWithGoogle();
-  // The sign-in success, passed on to the menu and the sign-in page.
+  // The sign-in success: pays the sign-in reward once (250 coins), then tells
+  // the menu, the sign-in page and the free-credit panel.
   void CallBackSignInGoogle();
   void ShowLeaderboard();
   void ShowAchivements();

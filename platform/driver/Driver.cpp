@@ -27,6 +27,7 @@ Driver::Driver(EngineFactory makeEngine) {
   AddMemberCommands(*this);
   AddInputCommands(*this);
   AddStateCommands(*this);
+  AddServiceCommands(*this);
 }
 
 Driver::~Driver() { QuitEngine(); }

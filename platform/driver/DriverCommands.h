@@ -13,5 +13,7 @@ void AddMemberCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 // pref, setpref, clock, time, timescale, count, last
 void AddStateCommands(Driver& driver);
+// signin, services, notifications
+void AddServiceCommands(Driver& driver);
 
 }  // namespace zx
