@@ -47,17 +47,17 @@ zx::GameObject& CreateFreeCreditPage(zx::World& world, zx::GameObject& adsParent
   Label(world, page, "Title", "FREE CREDIT", 48, 0, 230, kTitle, true);
   Rect(world, page, "Accent", 0, 195, 300, 5, kAccent);
   Label(world, page, "Hint", "Earn coins for a little help", 24, 0, 160, kMuted);
-  panel.subscribeYT = Offer(world, page, "Subscribe", "Subscribe to our channel", "+1,000 coins, once", "SUBSCRIBE",
+  panel.subscribeYT = Offer(world, page, "FreeCreditSubscribe", "Subscribe to our channel", "+1,000 coins, once", "SUBSCRIBE",
                             90, kPrimary, panel, "OnYoutubeSubscribeBy");
-  panel.watchBtn = Offer(world, page, "Watch", "Watch one of our videos", "+50 coins, every time", "WATCH", 0,
+  panel.watchBtn = Offer(world, page, "FreeCreditWatch", "Watch one of our videos", "+50 coins, every time", "WATCH", 0,
                          kSecondary, panel, "WatchYouTubeVideo");
-  panel.signInG = Offer(world, page, "SignInG", "Sign in to Play Games", "+250 coins, once", "SIGN IN", -90, kGood,
+  panel.signInG = Offer(world, page, "FreeCreditSignInG", "Sign in to Play Games", "+250 coins, once", "SIGN IN", -90, kGood,
                         panel, "OnSignInGoogle");
   // The game has no social-network sign-in: the button is there, greyed.
-  panel.signInF = Offer(world, page, "SignInF", "Connect a social account", "not available", "CONNECT", -180,
+  panel.signInF = Offer(world, page, "FreeCreditSignInF", "Connect a social account", "not available", "CONNECT", -180,
                         kQuiet, panel, "OnSignInFacebook");
   panel.signInF->interactable = false;
-  CreateButton(world, page, "CloseButton", "CLOSE", 0, -245, 240, 60, kQuiet, 26).AddSceneListener(panel, "Close");
+  CreateButton(world, page, "FreeCreditCloseButton", "CLOSE", 0, -245, 240, 60, kQuiet, 26).AddSceneListener(panel, "Close");
   for (const std::string& id : kVideoIds) panel.youTubeVideoUrl.push_back("https://www.youtube.com/watch?v=" + id);
   page.SetActive(false);
   return page;

@@ -2,7 +2,6 @@
 // the first-launch setup, the splash, and the ads object that lives for the
 // whole run.
 #include "platform/core/SceneRegistry.h"
-#include "platform/notify/LocalNotificationService.h"
 #include "profile/PrefSetUpManager.h"
 #include "profile/SplashLoader.h"
 #include "scenes/FreeCreditPage.h"
@@ -66,8 +65,6 @@ zx::GameObject& CreateAdsObjects(zx::World& world) {
 
 void BuildStartScene(zx::World& world) {
   CreateFirstLaunchSetup(world);
-  // The phone's notification service: reports what came due while the game was closed.
-  zx::LocalNotificationService::Get();
   zx::Image& splash = CreateSplash(world);
   auto& loader = world.CreateObject("SplashLoader").AddComponent<SplashLoader>();
   zx::GameObject& adsParent = CreateAdsObjects(world);

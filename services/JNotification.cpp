@@ -29,7 +29,11 @@ zx::NotificationChannel Channel(const char* id, const char* name, const char* de
 
 zx::Ref<JNotification> JNotification::instance;
 
-void JNotification::Awake() { instance = this; }
+// Starting the service reports what came due while the game was closed.
+void JNotification::Awake() {
+  instance = this;
+  zx::LocalNotificationService::Get();
+}
 
 void JNotification::Start() { InitializeNotification(); }
 

@@ -34,7 +34,7 @@ void Answer(std::function<void(bool)> answer, bool result) {
 }
 
 ServiceSheet::Action CloseAction(const std::string& sheet) {
-  return {"CloseButton", "CLOSE", kQuiet, [sheet] { ServiceSheet::Close(sheet); }};
+  return {sheet + "CloseButton", "CLOSE", kQuiet, [sheet] { ServiceSheet::Close(sheet); }};
 }
 
 }  // namespace
@@ -85,8 +85,8 @@ void GameServices::OpenSignInSheet() {
                      {{"Save your achievements and best scores"},
                       {"with your Play Games account."},
                       {std::string("Account: ") + kAccountName, {0.1f, 0.35f, 0.7f, 1}, true}},
-                     {{"CancelButton", "CANCEL", kQuiet, [] { AnswerSignIn(SignInAnswer::Cancelled); }},
-                      {"SignInButton", "SIGN IN", kPrimary, [] { AnswerSignIn(SignInAnswer::Success); }}});
+                     {{"PlayGamesCancelButton", "CANCEL", kQuiet, [] { AnswerSignIn(SignInAnswer::Cancelled); }},
+                      {"PlayGamesSignInButton", "SIGN IN", kPrimary, [] { AnswerSignIn(SignInAnswer::Success); }}});
 }
 
 bool GameServices::AnswerSignIn(SignInAnswer answer) {

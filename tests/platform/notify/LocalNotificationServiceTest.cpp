@@ -35,9 +35,9 @@ int LogLinesContaining(const std::string& part) {
 }
 
 // One run of the game on a preference file, starting at a given local time.
-class Run {
+class GameRun {
 public:
-  Run(const std::string& prefsPath, DateTime start) {
+  GameRun(const std::string& prefsPath, DateTime start) {
     EngineOptions options;
     options.culture = "en-US";
     options.clockStart = start;
@@ -58,7 +58,7 @@ protected:
 };
 
 TEST_F(LocalNotificationServiceTest, DeliversWhenTheClockReachesTheTimeAndNotBefore) {
-  Run run(prefs_, kStart);
+  GameRun run(prefs_, kStart);
   int delivered = 0;
   run.service().AddDeliveredHandler([&delivered](const PendingNotification&) { ++delivered; });
   ASSERT_NE(run.service().Schedule(At("Later", kStart.AddHours(3))), nullptr);
@@ -78,7 +78,7 @@ TEST_F(LocalNotificationServiceTest, DeliversWhenTheClockReachesTheTimeAndNotBef
 }
 
 TEST_F(LocalNotificationServiceTest, CancelledNotificationsAreNeverDelivered) {
-  Run run(prefs_, kStart);
+  GameRun run(prefs_, kStart);
   const int first = run.service().Schedule(At("One", kStart.AddHours(1)))->id;
   run.service().Schedule(At("Two", kStart.AddHours(1)));
   EXPECT_TRUE(run.service().Cancel(first));
@@ -94,11 +94,12 @@ TEST_F(LocalNotificationServiceTest, CancelledNotificationsAreNeverDelivered) {
 
 TEST_F(LocalNotificationServiceTest, PendingNotificationsOutliveTheRunAndOneDueMeanwhileIsReportedAtTheNextStart) {
   {
-    Run first(prefs_, kStart);
+    GameRun first(prefs_, kStart);
     first.service().Schedule(At("Today Reward", kStart.AddHours(24)));
     first.service().Schedule(At("Next Week", kStart.AddHours(24 * 6)));
   }
-  Run second(prefs_, kStart.AddHours(25));
+  GameRun second(prefs_, kStart.AddHours(25));
+  second.service();  // starts with the game
   EXPECT_EQ(Records::Count("notification", "Today Reward"), 1);
   EXPECT_EQ(LogLinesContaining("while the game was closed (due 2026-12-24T21:30:00)"), 1);
   ASSERT_EQ(second.service().Pending().size(), 1u);
@@ -108,8 +109,9 @@ TEST_F(LocalNotificationServiceTest, PendingNotificationsOutliveTheRunAndOneDueM
 }
 
 TEST_F(LocalNotificationServiceTest, OneLongOverdueAtStartExpiresInsteadOfBeingDelivered) {
-  { Run(prefs_, kStart).service().Schedule(At("Stale", kStart.AddHours(1))); }
-  Run later(prefs_, kStart.AddHours(1 + 24 * 8));
+  { GameRun(prefs_, kStart).service().Schedule(At("Stale", kStart.AddHours(1))); }
+  GameRun later(prefs_, kStart.AddHours(1 + 24 * 8));
+  later.service();
   EXPECT_EQ(Records::Count("notification", "Stale"), 0);
   EXPECT_EQ(Records::Count("notification expired", "Stale"), 1);
   EXPECT_TRUE(later.service().Pending().empty());
@@ -133,13 +135,15 @@ TEST_F(LocalNotificationServiceTest, UnreadableStoredDataIsKeptAsideWithOneLogLi
   };
   for (const Case& c : cases) {
     {
-      Run setup(prefs_, kStart);
+      GameRun setup(prefs_, kStart);
       Prefs::SetString(LocalNotificationService::kStoreKey, c.stored);
     }
-    Run run(prefs_, kStart);
+    GameRun run(prefs_, kStart);
     EXPECT_EQ(run.service().Pending().size(), c.pending) << c.stored;
     EXPECT_EQ(LogLinesContaining(c.logPart), 1) << c.stored;
-    if (c.pending == 0) EXPECT_EQ(Prefs::GetString(LocalNotificationService::kUnreadableKey), c.stored);
+    if (c.pending == 0) {
+      EXPECT_EQ(Prefs::GetString(LocalNotificationService::kUnreadableKey), c.stored);
+    }
     // The service goes on working.
     EXPECT_NE(run.service().Schedule(At("After", kStart.AddHours(1))), nullptr);
     run.service().CancelAll();
@@ -147,7 +151,7 @@ TEST_F(LocalNotificationServiceTest, UnreadableStoredDataIsKeptAsideWithOneLogLi
 }
 
 TEST_F(LocalNotificationServiceTest, AClockSetBackKeepsPendingTimesAndSaysSoOnce) {
-  Run run(prefs_, kStart);
+  GameRun run(prefs_, kStart);
   run.service().Schedule(At("Tomorrow", kStart.AddHours(24)));
   run.engine().Frame();
   run.engine().clock().Set(kStart.AddHours(-48));
@@ -162,7 +166,7 @@ TEST_F(LocalNotificationServiceTest, AClockSetBackKeepsPendingTimesAndSaysSoOnce
 }
 
 TEST_F(LocalNotificationServiceTest, RefusesMoreThanItsCapWithOneLogLine) {
-  Run run(prefs_, kStart);
+  GameRun run(prefs_, kStart);
   for (std::size_t i = 0; i < LocalNotificationService::kMaxPending; ++i)
     ASSERT_NE(run.service().Schedule(At("N" + std::to_string(i), kStart.AddHours(1))), nullptr);
   EXPECT_EQ(run.service().Schedule(At("One too many", kStart.AddHours(1))), nullptr);
