@@ -25,11 +25,11 @@ zx::Button& Offer(zx::World& world, zx::GameObject& page, const std::string& nam
                   const std::string& pays, const std::string& caption, float y, zx::Color colour,
                   JFreeCredit& panel, const std::string& handler) {
   Rect(world, page, name + "Row", 0, y, kRowWidth, 76, kRow);
-  zx::Text& label = Label(world, page, name + "What", what, 26, -120, y + 12, kBody, true);
-  label.width = 300;
+  zx::Text& label = Label(world, page, name + "What", what, 24, -80, y + 12, kBody, true);
+  label.width = 380;
   label.align = zx::Text::Align::Left;
-  zx::Text& coins = Label(world, page, name + "Pays", pays, 22, -120, y - 18, kGold);
-  coins.width = 300;
+  zx::Text& coins = Label(world, page, name + "Pays", pays, 22, -80, y - 18, kGold);
+  coins.width = 380;
   coins.align = zx::Text::Align::Left;
   zx::Button& button = CreateButton(world, page, name + "Button", caption, 170, y, 200, 58, colour, 24);
   button.AddSceneListener(panel, handler);
@@ -43,7 +43,7 @@ zx::GameObject& CreateFreeCreditPage(zx::World& world, zx::GameObject& adsParent
   page.AddComponent<zx::Canvas>().sortOrder = kSortOrder;
   auto& panel = page.AddComponent<JFreeCredit>();
   Rect(world, page, "Dim", 0, 0, zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight, kDim);
-  Rect(world, page, "Frame", 0, 0, 640, 560, kPanel);
+  Rect(world, page, "Frame", 0, -10, 640, 600, kPanel);
   Label(world, page, "Title", "FREE CREDIT", 48, 0, 230, kTitle, true);
   Rect(world, page, "Accent", 0, 195, 300, 5, kAccent);
   Label(world, page, "Hint", "Earn coins for a little help", 24, 0, 160, kMuted);
@@ -57,7 +57,7 @@ zx::GameObject& CreateFreeCreditPage(zx::World& world, zx::GameObject& adsParent
   panel.signInF = Offer(world, page, "FreeCreditSignInF", "Connect a social account", "not available", "CONNECT", -180,
                         kQuiet, panel, "OnSignInFacebook");
   panel.signInF->interactable = false;
-  CreateButton(world, page, "FreeCreditCloseButton", "CLOSE", 0, -245, 240, 60, kQuiet, 26).AddSceneListener(panel, "Close");
+  CreateButton(world, page, "FreeCreditCloseButton", "CLOSE", 0, -260, 240, 60, kQuiet, 26).AddSceneListener(panel, "Close");
   for (const std::string& id : kVideoIds) panel.youTubeVideoUrl.push_back("https://www.youtube.com/watch?v=" + id);
   page.SetActive(false);
   return page;

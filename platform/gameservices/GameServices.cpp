@@ -173,7 +173,7 @@ std::vector<GameServices::Achievement> GameServices::Achievements() const {
   std::vector<Achievement> list;
   for (const AchievementInfo& info : achievements_) {
     const double percent = Progress(info.id);
-    list.push_back({info.id, info.title, percent, percent >= kComplete});
+    list.push_back({info.id, info.title, info.description, percent, percent >= kComplete});
   }
   return list;
 }
@@ -189,8 +189,8 @@ void GameServices::ShowAchievementsUI() {
     int unlocked = 0;
     for (const Achievement& a : s->Achievements()) {
       unlocked += a.completed ? 1 : 0;
-      lines.push_back({(a.completed ? "UNLOCKED   " : "locked        ") + a.title, a.completed ? kUnlocked : kLocked,
-                       a.completed});
+      lines.push_back({(a.completed ? "\u2713  " : "\u25CB  ") + a.title + (a.description.empty() ? "" : ": " + a.description),
+                       a.completed ? kUnlocked : kLocked, a.completed});
     }
     lines.insert(lines.begin(), {std::to_string(unlocked) + " of " + std::to_string(s->achievements_.size()) +
                                  " unlocked"});

@@ -36,6 +36,7 @@ public:
   struct Achievement {
     std::string id;
     std::string title;
+    std::string description;
     double percent = 0;
     bool completed = false;
   };
