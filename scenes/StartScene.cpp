@@ -5,7 +5,9 @@
 #include "profile/PrefSetUpManager.h"
 #include "profile/SplashLoader.h"
 #include "scenes/FreeCreditPage.h"
+#include "scenes/PromoScreens.h"
 #include "scenes/SceneWidgets.h"
+#include "services/JAdsHandler.h"
 #include "services/JAdsSettings.h"
 #include "services/JAllCalls.h"
 #include "services/JFacebook.h"
@@ -41,25 +43,30 @@ zx::Image& CreateSplash(zx::World& world) {
 }
 
 // The services under the ads object. The ad controller's start-up wakes the
-// game services, notification and analytics objects when the device gets
-// ads; until it is in the build they are created awake and wake themselves
-// (JNotification registers its channels at its first frame).
-void CreateServiceObjects(zx::World& world, zx::GameObject& adsParent) {
-  world.CreateObject("JNotification", &adsParent).AddComponent<JNotification>();
-  world.CreateObject("JGameServices", &adsParent).AddComponent<JGameServices>();
-  world.CreateObject("JFirebaseManager", &adsParent).AddComponent<JFirebaseManager>();
+// game services, notification and analytics objects (the presenter holds
+// them) when the device gets ads; until it is in the build they are created
+// awake and wake themselves (JNotification registers its channels at its
+// first frame).
+void CreateServiceObjects(zx::World& world, zx::GameObject& adsParent, JAdsHandler& presenter) {
+  presenter.notifcation = world.CreateObject("JNotification", &adsParent);
+  presenter.notifcation->AddComponent<JNotification>();
+  presenter.gameServices = world.CreateObject("JGameServices", &adsParent);
+  presenter.gameServices->AddComponent<JGameServices>();
+  presenter.firebaseManager = world.CreateObject("JFirebaseManager", &adsParent);
+  presenter.firebaseManager->AddComponent<JFirebaseManager>();
   world.CreateObject("JFacebook", &adsParent).AddComponent<JFacebook>();
-  CreateFreeCreditPage(world, adsParent);
+  presenter.freeCreditPage = CreateFreeCreditPage(world, adsParent);
 }
 
-// The ads object: the facade, the services, the free-credit page and the
-// notification settings; the placement policy, presenter and network
-// wrappers join it as further children.
+// The ads object: the facade, the notification settings, the ads data, the
+// presenter and its promo screens, the services and the free-credit page;
+// the placement policy and network wrappers join it as further children.
 zx::GameObject& CreateAdsObjects(zx::World& world) {
   zx::GameObject& adsParent = world.CreateObject("AdsParent");
   world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();
-  CreateServiceObjects(world, adsParent);
   world.CreateObject("JAdsSettings", &adsParent).AddComponent<JAdsSettings>();
+  CreatePromoObjects(world, adsParent);
+  CreateServiceObjects(world, adsParent, *adsParent.FindChild("JAdsHandler")->GetComponent<JAdsHandler>());
   return adsParent;
 }
 

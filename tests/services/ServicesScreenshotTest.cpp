@@ -97,17 +97,17 @@ TEST_F(ServicesScreenshot, TheFreeCreditPanelGreysItsSignInButtonOncePaid) {
   const Screenshot panel = Shot("freecredit.png");
   ASSERT_GT(panel.width(), 0);
   // SUBSCRIBE, WATCH and SIGN IN on the right of their rows.
-  EXPECT_GT(panel.CountNear(710, 245, 910, 295, kSubscribeRed, 10), 5000) << panel.At(810, 270);
-  EXPECT_GT(panel.CountNear(710, 335, 910, 385, kWatchBlue, 10), 5000) << panel.At(810, 360);
-  EXPECT_GT(panel.CountNear(710, 425, 910, 475, kOfferGreen, 10), 5000) << panel.At(810, 450);
+  EXPECT_GT(panel.CountNear(710, 185, 910, 235, kSubscribeRed, 10), 5000) << panel.At(810, 210);
+  EXPECT_GT(panel.CountNear(710, 265, 910, 315, kWatchBlue, 10), 5000) << panel.At(810, 290);
+  EXPECT_GT(panel.CountNear(710, 345, 910, 395, kOfferGreen, 10), 5000) << panel.At(810, 370);
 
   Run("press FreeCreditSignInGButton");
   Run("advance 1.1");
   Run("press PlayGamesSignInButton");
   Run("frames 2");
   const Screenshot paid = Shot("freecredit-paid.png");
-  EXPECT_LT(paid.CountNear(710, 425, 910, 475, kOfferGreen, 10), 100) << paid.At(810, 450);
-  EXPECT_GT(paid.CountNear(710, 425, 910, 475, kGreyed, 10), 5000);
+  EXPECT_LT(paid.CountNear(710, 345, 910, 395, kOfferGreen, 10), 100) << paid.At(810, 370);
+  EXPECT_GT(paid.CountNear(710, 345, 910, 395, kGreyed, 10), 5000);
 }
 
 }  // namespace
