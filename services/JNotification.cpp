@@ -2,14 +2,12 @@
 
 #include "platform/core/ClassDB.h"
 #include "platform/core/LocalTime.h"
-#include "platform/core/NamedInstance.h"
 #include "platform/core/Prefs.h"
 #include "platform/notify/LocalNotificationService.h"
 #include "platform/sdk/Toast.h"
+#include "promo/AdsDataHelper.h"
 
 namespace {
-
-constexpr const char* kAdsData = "AdsDataHelper";
 
 zx::NotificationChannel Channel(const char* id, const char* name, const char* description) {
   zx::NotificationChannel channel;
@@ -57,10 +55,12 @@ void JNotification::OnDisable() {
   deliveredHandler_ = expiredHandler_ = 0;
 }
 
+// Until an ads-data text was parsed (the placement policy's start-up hands
+// one over, the server's or the shipped one) nothing has switched them off.
 bool JNotification::ShowNotification() {
-  if (!zx::NamedInstance::Exists(kAdsData)) return true;
-  const auto flag = zx::NamedInstance::Field(kAdsData, "showNotification");
-  return flag && flag->Is<bool>() && flag->As<bool>();
+  const AdsDataHelper* adsData = AdsDataHelper::instance.get();
+  if (!adsData || adsData->strFull.empty()) return true;
+  return adsData->showNotification;
 }
 
 void JNotification::InitializeNotification() {

@@ -17,8 +17,7 @@ struct PendingNotification;
 // persistent ads object.
 //
 // Both notification features follow the ads data's `showNotification` flag
-// (AdsDataHelper, read by name). While no ads data is in the build the flag
-// counts as on, so the reminders work without the ads server.
+// (AdsDataHelper). Until an ads-data text was parsed the flag counts as on.
 //
 // The platform's local-notification service (LocalNotificationService) keeps
 // the pending notifications across runs and delivers them; it stands in for

@@ -241,9 +241,9 @@ nlohmann::json GameServices::Stored(const char* key) const {
     if (data.is_object()) return data;
   } catch (const std::exception&) {
   }
-  static std::string reported;
-  if (reported != text) Log::Write(std::string("GameServices: the stored ") + key + " are unreadable; starting afresh");
-  reported = text;
+  if (reportedUnreadable_ != text)
+    Log::Write(std::string("GameServices: the stored ") + key + " are unreadable; starting afresh");
+  reportedUnreadable_ = text;
   return nlohmann::json::object();
 }
 

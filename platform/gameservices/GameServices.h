@@ -90,6 +90,7 @@ private:
   std::vector<AchievementInfo> achievements_;
   std::string leaderboardId_;
   std::string leaderboardTitle_ = "Leaderboard";
+  mutable std::string reportedUnreadable_;  // said once
 };
 
 }  // namespace zx

@@ -161,7 +161,8 @@ TEST(ServicesJourney, TheFreeCreditPanelPaysOnlyForLongEnoughVisits) {
       {"focus gained", "null"},
       {"call GameData GetCoins", "1100"},
       {"press FreeCreditCloseButton", "null"},
-      {"count ad hideall", "1"},
+      {"advance 0.3", "null"},
+      {"get JAdsHandler isShowing", "false"},
   });
 }
 
