@@ -42,7 +42,8 @@ public:
   void CheckCreditStuff();
   void OnYoutubeSubscribeBy();
   void WatchYouTubeVideo();
-  void SubscribeSuccessfully();
+  // Raises OnSubscribed; static, as the event is.
+  static void SubscribeSuccessfully();
   // The sign-in buttons: the game-services one signs in through the facade,
   // the social-network one does nothing (the game has no such sign-in).
   void OnSignInGoogle();

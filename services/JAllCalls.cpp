@@ -52,6 +52,14 @@ void AskForAd(const char* service, const char* operation, const std::string& rec
   else zx::Records::Add("ad", record);
 }
 
+// The free-credit panel's subscribed event is static, so that a subscribe
+// button greys at once even when the panel was never opened this run.
+void RaiseSubscribed() {
+  const zx::MethodInfo* raise = zx::ClassDB::Get().FindMethod(kFreeCreditPanel, "SubscribeSuccessfully", 0);
+  std::string error;
+  if (raise && raise->isStatic) raise->invoke(nullptr, {}, error);
+}
+
 void AddCoins(int amount) {
   const std::int64_t total = static_cast<std::int64_t>(GameData::GetCoins()) + amount;
   GameData::SetCoins(static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
@@ -227,7 +235,7 @@ void JAllCalls::PayShareOnReturn(ShareReward reward, bool quick, float now) {
 void JAllCalls::PaySubscriptionOnReturn(bool quick, float now) {
   if (!quick) {
     nativeOutTime = now;
-    zx::NamedInstance::Call(kFreeCreditPanel, "SubscribeSuccessfully");
+    RaiseSubscribed();
     ToastMessage(kSubscribeRewarded);
     AddCoins(kSubscriptionCoins);
     SetIsSubscribeChannelTo("true");

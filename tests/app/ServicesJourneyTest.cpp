@@ -180,6 +180,27 @@ TEST(ServicesJourney, ASlowReturnFromTheChannelPaysAtOnce) {
   });
 }
 
+TEST(ServicesJourney, TheSettingsSubscribeButtonGreysWhenTheFacadePaysTheSubscription) {
+  testsupport::ExpectDriveReplies(Then(kToTheMenu, {
+      {"setpref string DailyReward \"12/31/2099 9:00:00 AM\"", "null"},
+      {"load Menu", "null"},
+      {"advance 3", "null"},
+      {"press SettingsButton", "null"},
+      {"advance 1", "null"},
+      {"count log \"Subscribed Event Added\"", "1"},
+      {"get SubscribeChannelButton:Button interactable", "true"},
+      {"press SubscribeChannelButton", "null"},
+      {"focus lost", "null"},
+      {"advance 4", "null"},
+      {"focus gained", "null"},
+      {"call GameData GetCoins", "1000"},
+      {"get SubscribeChannelButton:Button interactable", "false"},
+      // Leaving the menu takes the button's handler away.
+      {"load InGame", "null"},
+      {"count log \"Subscribed Event Removed\"", "1"},
+  }));
+}
+
 TEST(ServicesJourney, AchievementsUnlockFromTheLevelFlowAndTheLeaderboardKeepsTheBest) {
   DriveSteps steps = {
       {"launch", "null"},
