@@ -116,6 +116,36 @@ TEST(ServicesJourney, SigningInFromTheFreeCreditPanelPaysOnceAndGreysItsButton) 
   }, {"--dev"});
 }
 
+TEST(ServicesJourney, SigningInOnTheSignInPageMovesOnAndAnAnswerAfterTheSceneChangedIsSafe) {
+  testsupport::ExpectDriveReplies({
+      {"launch", "null"},
+      {"advance 4.2", "null"},
+      {"press AcceptButton", "null"},
+      {"press SignInButton", "null"},
+      {"advance 1.1", "null"},
+      {"signin success", "null"},
+      {"advance 0.6", "null"},
+      {"scene", "\"Menu\""},
+      {"call GameData GetCoins", "250"},
+  });
+  testsupport::ExpectDriveReplies({
+      {"launch", "null"},
+      {"advance 4.2", "null"},
+      {"press AcceptButton", "null"},
+      {"press SignInButton", "null"},
+      {"advance 1.1", "null"},
+      // The player leaves as a guest while the sheet is up; the answer comes later.
+      {"press GuestButton", "null"},
+      {"advance 0.5", "null"},
+      {"scene", "\"Menu\""},
+      {"signin success", "null"},
+      {"advance 0.5", "null"},
+      {"scene", "\"Menu\""},
+      {"call GameData GetCoins", "250"},
+      {"count log \"Authenticated, checking achievements\"", "1"},
+  });
+}
+
 TEST(ServicesJourney, TheFreeCreditPanelPaysOnlyForLongEnoughVisits) {
   testsupport::ExpectDriveReplies({
       {"launch", "null"},
