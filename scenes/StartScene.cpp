@@ -1,6 +1,7 @@
 // The first scene, opened by the platform at start and never loaded by name:
 // the first-launch setup, the splash, and the ads object that lives for the
 // whole run.
+#include "platform/core/ClassDB.h"
 #include "platform/core/SceneRegistry.h"
 #include "profile/PrefSetUpManager.h"
 #include "profile/SplashLoader.h"
@@ -16,6 +17,9 @@
 #include "services/JNotification.h"
 
 namespace {
+
+// The placement policy, by name: the services do not depend on it.
+constexpr const char* kAdController = "JAdController";
 
 constexpr zx::Color kSplashBackground{0.05f, 0.05f, 0.08f, 1.0f};
 constexpr zx::Color kTitleColor{1.0f, 0.56f, 0.12f, 1.0f};
@@ -42,18 +46,24 @@ zx::Image& CreateSplash(zx::World& world) {
   return backdrop;
 }
 
-// The services under the ads object. The ad controller's start-up wakes the
-// game services, notification and analytics objects (the presenter holds
-// them) when the device gets ads; until it is in the build they are created
-// awake and wake themselves (JNotification registers its channels at its
-// first frame).
+// The services under the ads object; the presenter holds the game services,
+// notification and analytics objects. With the ad controller in the build
+// they start asleep, and its start-up wakes them (SetActive, then
+// JNotification.InitializeNotification) on a device that gets ads. Without
+// it they start awake and wake themselves: JNotification registers its
+// channels at its first frame, JFirebaseManager starts its services there.
 void CreateServiceObjects(zx::World& world, zx::GameObject& adsParent, JAdsHandler& presenter) {
-  presenter.notifcation = world.CreateObject("JNotification", &adsParent);
-  presenter.notifcation->AddComponent<JNotification>();
-  presenter.gameServices = world.CreateObject("JGameServices", &adsParent);
-  presenter.gameServices->AddComponent<JGameServices>();
-  presenter.firebaseManager = world.CreateObject("JFirebaseManager", &adsParent);
-  presenter.firebaseManager->AddComponent<JFirebaseManager>();
+  zx::GameObject& notification = world.CreateObject("JNotification", &adsParent);
+  notification.AddComponent<JNotification>();
+  zx::GameObject& gameServices = world.CreateObject("JGameServices", &adsParent);
+  gameServices.AddComponent<JGameServices>();
+  zx::GameObject& firebase = world.CreateObject("JFirebaseManager", &adsParent);
+  firebase.AddComponent<JFirebaseManager>();
+  presenter.notifcation = notification;
+  presenter.gameServices = gameServices;
+  presenter.firebaseManager = firebase;
+  const bool controllerWakesThem = zx::ClassDB::Get().Find(kAdController) != nullptr;
+  for (zx::GameObject* service : {&notification, &gameServices, &firebase}) service->SetActive(!controllerWakesThem);
   world.CreateObject("JFacebook", &adsParent).AddComponent<JFacebook>();
   presenter.freeCreditPage = CreateFreeCreditPage(world, adsParent);
 }
