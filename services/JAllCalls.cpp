@@ -44,12 +44,14 @@ constexpr const char* kSignInRewarded = "Successfully Rewarded 250 Coins";
 // The free-credit page, shown here while the ad presenter is not in the build.
 constexpr const char* kFreeCreditPage = "FreeCreditPage";
 
-// The ad services are not in every build: while the one asked is absent the
-// request is kept as an "ad" record.
+// Every request is kept as an "ad" record, whether or not a service answers
+// it (the ad services are not in every build, and may be switched off on this
+// device), so that what the game asked for can be told from what the
+// networks did.
 void AskForAd(const char* service, const char* operation, const std::string& record,
               const std::vector<zx::Value>& args = {}) {
-  if (zx::NamedInstance::Find(service)) zx::NamedInstance::Call(service, operation, std::span<const zx::Value>(args));
-  else zx::Records::Add("ad", record);
+  zx::Records::Add("ad", record);
+  zx::NamedInstance::Call(service, operation, std::span<const zx::Value>(args));
 }
 
 // The free-credit panel's subscribed event is static, so that a subscribe
