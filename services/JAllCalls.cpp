@@ -28,6 +28,8 @@ constexpr const char* kPlacementPolicy = "JAdController";
 constexpr const char* kAdPresenter = "JAdsHandler";
 // Game parts the rewards tell about, also by name: services do not depend on them.
 constexpr const char* kMenu = "Menu";
+// The older menu, live instead of Menu when a run plays with it.
+constexpr const char* kMenuOld = "MenuOld";
 constexpr const char* kGameManager = "GameManager";
 constexpr const char* kFreeCreditPanel = "JFreeCredit";
 constexpr const char* kSignInPage = "SignInPage";
@@ -122,7 +124,10 @@ bool JAllCalls::IsConnectedWithGoogle() { return JGameServices::instance && JGam
 
 // The first successful sign-in is paid once (the flag also lets the splash
 // skip the sign-in scene from then on); then the pages that wait hear of it.
+// The older menu pays with its own message when it is the live one, so it
+// hears first and this payment then finds the flag set.
 void JAllCalls::CallBackSignInGoogle() {
+  zx::NamedInstance::Call(kMenuOld, "OnCallBackSignWithGoogle");
   if (IsConnectedWithGoogle() && !IsSignInGoogleCreditGet()) {
     SetIsSignInGoogleCreditGet("true");
     AddCoins(kSignInCoins);
@@ -167,6 +172,9 @@ void JAllCalls::ToastMessage(std::string msg) {
   if (JNotification::instance) JNotification::instance->ToastMessage(std::move(msg));
 }
 
+// The older menu pays the social network's first sign-in itself.
+void JAllCalls::CallBackSignInFacebook() { zx::NamedInstance::Call(kMenuOld, "OnCallBackSignWithFacebook"); }
+
 void JAllCalls::WhatsAppGroupShareToGetCoins() { StartShareForReward(IsWhatsAppGroupCreditGet(), kWhatsAppGroup); }
 void JAllCalls::WhatsAppNormalShareToGetCoins() { StartShareForReward(IsWhatsAppNormalCreditGet(), kWhatsAppNormal); }
 
@@ -197,6 +205,8 @@ void JAllCalls::LeaveFor(const char* pending) {
 void JAllCalls::SetSubscriptionOnOverCount() {
   SetIsSubscribeChannelTo("true");
   zx::NamedInstance::Call(kMenu, "UpdateCurrency");
+  // No coins were paid: the older menu only swaps its subscribe button for the free-credit one.
+  zx::NamedInstance::Call(kMenuOld, "SetAvailablityList");
   zx::NamedInstance::Call(kGameManager, "CallBackOnYouTubeSubscripe");
 }
 
@@ -242,6 +252,7 @@ void JAllCalls::PaySubscriptionOnReturn(bool quick, float now) {
     AddCoins(kSubscriptionCoins);
     SetIsSubscribeChannelTo("true");
     zx::NamedInstance::Call(kMenu, "UpdateCurrency");
+    zx::NamedInstance::Call(kMenuOld, "CallBackOnYouTubeSubscripe");
     zx::NamedInstance::Call(kGameManager, "UpdateCurrency");
     return;
   }
