@@ -4,12 +4,18 @@
 
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/sdk/ServiceFiles.h"
 
 namespace zx {
 
 std::unique_ptr<PreferenceStore> EngineSetup::OpenPrefs(const AppOptions& options) {
-  if (options.memoryPrefs) return std::make_unique<MemoryPreferenceStore>();
-  return SqlitePreferenceStore::Open(options.prefsPath.value_or(SqlitePreferenceStore::DefaultPath()));
+  if (options.memoryPrefs) {
+    ServiceFiles::SetPrefsPath(std::nullopt);
+    return std::make_unique<MemoryPreferenceStore>();
+  }
+  const std::string path = options.prefsPath.value_or(SqlitePreferenceStore::DefaultPath());
+  ServiceFiles::SetPrefsPath(path);  // the SDK stand-ins keep their files beside it
+  return SqlitePreferenceStore::Open(path);
 }
 
 EngineOptions EngineSetup::Headless(const AppOptions& options) {

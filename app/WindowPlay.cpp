@@ -16,7 +16,9 @@
 #include "platform/driver/Driver.h"
 #include "platform/core/Engine.h"
 #include "platform/render/WindowRenderer.h"
+#include "platform/notify/DesktopNotifier.h"
 #include "platform/sdk/DesktopUrlOpener.h"
+#include "platform/share/SdlClipboard.h"
 
 namespace zx {
 namespace {
@@ -53,6 +55,8 @@ int WindowPlay::Run(const AppOptions& options, std::ostream& out, std::ostream& 
     Log::Write("No sound output (" + audioError + "); the game plays silent");
   }
   DesktopUrlOpener::Install();  // only a played window opens addresses on the desktop
+  DesktopNotifier::Install();   // ... shows notifications on the desktop
+  SdlClipboard::Install();      // ... and shares through the clipboard
   engine.Launch();
   if (options.scene) engine.LoadScene(*options.scene);
   if (options.script && !RunScript(driver, *options.script, out, err)) return 2;

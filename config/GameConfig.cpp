@@ -30,7 +30,7 @@ constexpr std::array<NamedLayer, 9> kLayers{{
 }  // namespace
 
 void GameConfig::Register() {
-  zx::Application::SetIdentity({kIdentifier, kVersion, kPlatform});
+  zx::Application::SetIdentity({kIdentifier, kVersion, kPlatform, "Zentharox"});
   for (const NamedLayer& l : kLayers) zx::Layers::Define(l.layer, l.name);
   zx::Layers::SetGroundLayers(zx::Layers::Bit(kEnvironmentLayer));
 }

@@ -21,6 +21,7 @@
 #include "popups/PopUpManager.h"
 #include "profile/GameData.h"
 #include "services/JAllCalls.h"
+#include "services/JFirebaseManager.h"
 #include "platform/core/NamedInstance.h"
 
 namespace {
@@ -232,6 +233,12 @@ void GameManager::TweenLevelCompleted() {
   Invoke("ShowCBanner", kCBannerDelay);
   if (const int achievement = LevelResults::AchievementFor(level); achievement > 0)
     if (JAllCalls* facade = Facade()) facade->UnlockAchivments(achievement);
+  // The leaderboard and analytics hear of every completed level.
+  if (JAllCalls* facade = Facade()) facade->SubmitScore(score);
+  if (JFirebaseManager::instance) {
+    JFirebaseManager::instance->AnalyticEventLevelUp(level);
+    JFirebaseManager::instance->AnalyticEventScore(score);
+  }
   HideInGameContent();
   SetActive(levelCompletePage, true);
   RunLevelCompleteTweens();

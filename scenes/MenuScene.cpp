@@ -39,6 +39,7 @@
 #include "scenes/Palette.h"
 #include "scenes/DailyRewardBuilder.h"
 #include "scenes/PopUpBuilder.h"
+#include "popups/SubscribeButton.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/UnitFigure.h"
 #include "scenes/heroes/HeroCatalog.h"
@@ -165,6 +166,10 @@ zx::Ref<PageTween> CreateSettingsPage(zx::World& world, zx::GameObject& canvas, 
       .AddSceneListener(menu, "PrivacyPolicy");
   CreateButton(world, panel, "TermsOfUseButton", "Terms Of Use", 0, -135, 360, 60, kSecondary, 26)
       .AddSceneListener(menu, "TremsOfUse");
+  // Greys itself once the channel subscription was rewarded.
+  zx::Button& subscribe =
+      CreateButton(world, panel, "SubscribeChannelButton", "Subscribe to our channel", 0, -200, 360, 50, kGood, 24);
+  subscribe.AddSceneListener(subscribe.gameObject().AddComponent<SubscribeButton>(), "SubscribeNow");
   BackButton(world, parts, "SettingsBackButton", menu);
   return parts.page();
 }

@@ -141,24 +141,6 @@ void BuildSmallBanner(zx::World& world, zx::GameObject& canvas, JAdsHandler& pre
   presenter.smallAd = screen;
 }
 
-void BuildFreeCredit(zx::World& world, zx::GameObject& canvas, JAdsHandler& presenter) {
-  zx::GameObject& page = Screen(world, canvas, "FreeCreditPage");
-  Dim(world, page);
-  Card(world, page, 760, 520);
-  Heading(world, page, "FREE COINS", 200);
-  Label(world, page, "Hint", "Share the game or follow our channel for coins", 24, 0, 130, palette::kMuted);
-  zx::GameObject* facadeObject = presenter.adsParent ? presenter.adsParent->FindChild("JAllCalls") : nullptr;
-  if (JAllCalls* facade = facadeObject ? facadeObject->GetComponent<JAllCalls>() : nullptr) {
-    CreateButton(world, page, "FreeCreditShareGroup", "SHARE IN A GROUP", 0, 50, 420, 70, palette::kGood)
-        .AddSceneListener(*facade, "WhatsAppGroupShareToGetCoins");
-    CreateButton(world, page, "FreeCreditShareFriend", "SHARE WITH A FRIEND", 0, -35, 420, 70, palette::kGood)
-        .AddSceneListener(*facade, "WhatsAppNormalShareToGetCoins");
-    CreateButton(world, page, "FreeCreditSubscribe", "SUBSCRIBE", 0, -120, 420, 70, palette::kSecondary)
-        .AddSceneListener(*facade, "OnYoutubeSubscribeClick");
-  }
-  HideAllButton(world, page, presenter, "FreeCreditClose", "CLOSE", 0, -205);
-  presenter.freeCreditPage = page;
-}
 }  // namespace
 
 void CreatePromoObjects(zx::World& world, zx::GameObject& adsParent) {
@@ -190,5 +172,4 @@ void CreatePromoObjects(zx::World& world, zx::GameObject& adsParent) {
   BuildExitPage2(world, canvasObject, presenter, list);
   BuildBigAd(world, canvasObject, presenter, bigAd);
   BuildSmallBanner(world, canvasObject, presenter, smallAd);
-  BuildFreeCredit(world, canvasObject, presenter);
 }

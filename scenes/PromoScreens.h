@@ -4,6 +4,6 @@
 
 // The ads data, the presenter and the cross-promotion screens, under the
 // persistent ads object: the more-games panel, the two exit pages, the big
-// promo panel, the small promo banner and the free-credit page, each hidden
-// until the presenter shows it.
+// promo panel and the small promo banner, each hidden until the presenter
+// shows it. The free-credit page is the social rewards' (FreeCreditPage.h).
 void CreatePromoObjects(zx::World& world, zx::GameObject& adsParent);

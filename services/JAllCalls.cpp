@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/core/ClassDB.h"
 #include "platform/core/Random.h"
 #include "platform/core/Records.h"
@@ -14,6 +16,8 @@
 #include "profile/GameData.h"
 #include "profile/RewardFlags.h"
 #include "services/JAds.h"
+#include "services/JFacebook.h"
+#include "services/JGameServices.h"
 #include "services/JNotification.h"
 #include "platform/core/NamedInstance.h"
 
@@ -22,8 +26,6 @@ namespace {
 // Services the facade forwards to, by registered class name.
 constexpr const char* kPlacementPolicy = "JAdController";
 constexpr const char* kAdPresenter = "JAdsHandler";
-constexpr const char* kGameServices = "JGameServices";
-constexpr const char* kSocialNetwork = "JFacebook";
 // Game parts the rewards tell about, also by name: services do not depend on them.
 constexpr const char* kMenu = "Menu";
 // The older menu, live instead of Menu when a run plays with it.
@@ -39,6 +41,10 @@ constexpr const char* kShareAlreadyRewarded = "Already Rewarded for sharing";
 constexpr const char* kShareTryAgain = "Must Share With Group, Try Again";
 constexpr const char* kSubscribeTryAgain = "Must subscribe to channel, Try Again";
 constexpr const char* kSubscribeRewarded = "You just rewarded 1,000 coins for subscribing our channel";
+constexpr int kSignInCoins = 250;
+constexpr const char* kSignInRewarded = "Successfully Rewarded 250 Coins";
+// The free-credit page, shown here while the ad presenter is not in the build.
+constexpr const char* kFreeCreditPage = "FreeCreditPage";
 
 // Every request is kept as an "ad" record, whether or not a service answers
 // it (the ad services are not in every build, and may be switched off on this
@@ -48,6 +54,14 @@ void AskForAd(const char* service, const char* operation, const std::string& rec
               const std::vector<zx::Value>& args = {}) {
   zx::Records::Add("ad", record);
   zx::NamedInstance::Call(service, operation, std::span<const zx::Value>(args));
+}
+
+// The free-credit panel's subscribed event is static, so that a subscribe
+// button greys at once even when the panel was never opened this run.
+void RaiseSubscribed() {
+  const zx::MethodInfo* raise = zx::ClassDB::Get().FindMethod(kFreeCreditPanel, "SubscribeSuccessfully", 0);
+  std::string error;
+  if (raise && raise->isStatic) raise->invoke(nullptr, {}, error);
 }
 
 void AddCoins(int amount) {
@@ -91,34 +105,57 @@ void JAllCalls::ShowBigAd() { AskForAd(kAdPresenter, "ShowCBigAds", "bigad"); }
 void JAllCalls::ShowMoreGames() { AskForAd(kAdPresenter, "ShowMoreGame", "moregames"); }
 void JAllCalls::ShowExitPage() { AskForAd(kAdPresenter, "ShowExitPage", "exitpage"); }
 void JAllCalls::ShowExitPage2() { AskForAd(kAdPresenter, "ShowExitPage2", "exitpage2"); }
-void JAllCalls::ShowFreeCredit() { AskForAd(kAdPresenter, "ShowFreeCredit", "freecredit"); }
+void JAllCalls::ShowFreeCredit() {
+  AskForAd(kAdPresenter, "ShowFreeCredit", "freecredit");
+  if (zx::NamedInstance::Find(kAdPresenter)) return;
+  if (zx::GameObject* page = gameObject().world().Find(kFreeCreditPage, true)) page->SetActive(true);
+}
 void JAllCalls::HideAll() { AskForAd(kAdPresenter, "HideAll", "hideall"); }
 
 void JAllCalls::OnRate() { zx::Application::OpenURL("market://details?id=" + zx::Application::identifier()); }
 
 // ---- Game services ----------------------------------------------------------------
-// The platform's sign-in state and its leaderboard and achievement screens come
-// with the game services; until then these answer "not signed in" and do nothing.
 
-void JAllCalls::SignInGoogle() { zx::NamedInstance::Call(kGameServices, "SignIn"); }
-bool JAllCalls::IsConnectedWithGoogle() { return false; }
-
-void JAllCalls::CallBackSignInGoogle() {
-  zx::NamedInstance::Call(kMenu, "OnCallBackSignWithGoogle");
-  zx::NamedInstance::Call(kMenuOld, "OnCallBackSignWithGoogle");
-  zx::NamedInstance::Call(kSignInPage, "OnCallBackSignWithGoogle");
+void JAllCalls::SignInGoogle() {
+  if (JGameServices::instance) JGameServices::instance->SignIn();
 }
 
-void JAllCalls::ShowLeaderboard() {}
-void JAllCalls::ShowAchivements() {}
-void JAllCalls::SubmitScore(int _score) { zx::NamedInstance::Call(kGameServices, "SubmitScore", _score); }
-void JAllCalls::UnlockAchivments(int n) { zx::NamedInstance::Call(kGameServices, "UnlockAchivements", n); }
+bool JAllCalls::IsConnectedWithGoogle() { return JGameServices::instance && JGameServices::instance->IsConnected(); }
+
+// The first successful sign-in is paid once (the flag also lets the splash
+// skip the sign-in scene from then on); then the pages that wait hear of it.
+// The older menu pays with its own message when it is the live one, so it
+// hears first and this payment then finds the flag set.
+void JAllCalls::CallBackSignInGoogle() {
+  zx::NamedInstance::Call(kMenuOld, "OnCallBackSignWithGoogle");
+  if (IsConnectedWithGoogle() && !IsSignInGoogleCreditGet()) {
+    SetIsSignInGoogleCreditGet("true");
+    AddCoins(kSignInCoins);
+    ToastMessage(kSignInRewarded);
+  }
+  zx::NamedInstance::Call(kMenu, "OnCallBackSignWithGoogle");
+  zx::NamedInstance::Call(kSignInPage, "OnCallBackSignWithGoogle");
+  zx::NamedInstance::Call(kFreeCreditPanel, "CheckCreditStuff");
+}
+
+void JAllCalls::ShowLeaderboard() {
+  if (JGameServices::instance) JGameServices::instance->ShowLeaderBoard();
+}
+void JAllCalls::ShowAchivements() {
+  if (JGameServices::instance) JGameServices::instance->ShowAchivements();
+}
+void JAllCalls::SubmitScore(int _score) {
+  if (JGameServices::instance) JGameServices::instance->SubmitScore(_score);
+}
+void JAllCalls::UnlockAchivments(int n) {
+  if (JGameServices::instance) JGameServices::instance->UnlockAchivements(n);
+}
 
 // ---- Social network ---------------------------------------------------------------
 
 // While the social network is absent the share sheet is kept as a "share" record.
 void JAllCalls::Share() {
-  if (zx::NamedInstance::Find(kSocialNetwork)) zx::NamedInstance::Call(kSocialNetwork, "OnShareNative");
+  if (JFacebook::instance) JFacebook::instance->OnShareNative();
   else zx::Records::Add("share", "sheet");
 }
 
@@ -126,8 +163,7 @@ void JAllCalls::OnWhatsAppShare() { Share(); }
 void JAllCalls::LikeFBPage() { zx::Application::OpenURL(JAds::facebookPage); }
 
 std::string JAllCalls::GetFbProfileImage() {
-  const auto picture = zx::NamedInstance::Field(kSocialNetwork, "profileImage");
-  return picture && picture->Is<std::string>() ? picture->As<std::string>() : std::string();
+  return JFacebook::instance ? JFacebook::instance->_UserProfileImage : std::string();
 }
 
 // ---- Toasts and social rewards ------------------------------------------------------
@@ -211,7 +247,7 @@ void JAllCalls::PayShareOnReturn(ShareReward reward, bool quick, float now) {
 void JAllCalls::PaySubscriptionOnReturn(bool quick, float now) {
   if (!quick) {
     nativeOutTime = now;
-    zx::NamedInstance::Call(kFreeCreditPanel, "SubscribeSuccessfully");
+    RaiseSubscribed();
     ToastMessage(kSubscribeRewarded);
     AddCoins(kSubscriptionCoins);
     SetIsSubscribeChannelTo("true");

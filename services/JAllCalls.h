@@ -10,11 +10,12 @@
 // object, so it and its routines outlive every scene after the first.
 //
 // Most operations forward to one service and do nothing when that service is
-// absent. Services are reached by their registered class name (zx::NamedInstance),
-// so the facade builds without them. Each ad request is kept as an "ad"
-// record, and each share sheet asked for while the social network is absent
-// as a "share" record (texts in docs/services.md), so that tests and the
-// driver see what was asked.
+// absent. The ad services and the pages are reached by their registered class
+// name (zx::NamedInstance), so the facade builds without them; the game
+// services, the social network and the toasts directly. Each ad request is
+// kept as an "ad" record, and each share sheet asked for while the social
+// network is absent as a "share" record (texts in docs/services.md), so that
+// tests and the driver see what was asked.
 //
 // The facade's own logic: the random delay before an ad decision, and the
 // social rewards paid when the player comes back from a share sheet or the
@@ -75,7 +76,8 @@ public:
   // ---- Game services ----
   void SignInGoogle();
   bool IsConnectedWithGoogle();
-  // The sign-in success, passed on to the menu and the sign-in page.
+  // The sign-in success: pays the sign-in reward once (250 coins), then tells
+  // the menu, the sign-in page and the free-credit panel.
   void CallBackSignInGoogle();
   void ShowLeaderboard();
   void ShowAchivements();

@@ -20,6 +20,9 @@ void Application::SetIdentity(AppIdentity identity) { Identity() = std::move(ide
 std::string Application::identifier() { return Identity().identifier; }
 std::string Application::version() { return Identity().version; }
 std::string Application::platform() { return Identity().platform; }
+std::string Application::displayName() {
+  return Identity().displayName.empty() ? Identity().identifier : Identity().displayName;
+}
 
 bool Application::isEditor() {
   const Engine* e = Engine::Current();

@@ -9,6 +9,7 @@ struct AppIdentity {
   std::string identifier;  // the store's package name
   std::string version;
   std::string platform;  // the platform the game is published for
+  std::string displayName;  // the name under the icon; the identifier when empty
 };
 
 // The application as the platform sees it: identity, quitting, opening addresses.
@@ -19,6 +20,7 @@ public:
   static std::string identifier();
   static std::string version();
   static std::string platform();
+  static std::string displayName();
   // True when the running engine was started in development mode (`--dev`),
   // standing for "runs inside its development editor".
   static bool isEditor();

@@ -29,6 +29,7 @@ Driver::Driver(EngineFactory makeEngine) {
   AddStateCommands(*this);
   AddSdkCommands(*this);
   AddNetCommands(*this);
+  AddServiceCommands(*this);
 }
 
 Driver::~Driver() { QuitEngine(); }

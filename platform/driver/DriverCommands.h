@@ -17,5 +17,7 @@ void AddStateCommands(Driver& driver);
 void AddSdkCommands(Driver& driver);
 // net wait: lets the transfers under way finish (NetCommands.cpp)
 void AddNetCommands(Driver& driver);
+// signin, services, notifications
+void AddServiceCommands(Driver& driver);
 
 }  // namespace zx

@@ -9,6 +9,7 @@
 #include "platform/core/Prefs.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
+#include "popups/Feedback.h"
 #include "scenes/Palette.h"
 #include "scenes/PopUpBuilder.h"
 #include "scenes/SceneWidgets.h"
@@ -211,14 +212,32 @@ void BuildLevelFailed(Pages& p) {
   p.gm.levelFailedPage = page;
 }
 
+// Five stars to tap (Feedback.Rate with 1 to 5); the lit ones show the choice.
+void BuildRateStars(Pages& p, zx::GameObject& page) {
+  auto& feedback = page.AddComponent<Feedback>();
+  feedback.starImages.push_back(Rect(p.world, page, "StarRow", 0, -10, 400, 80, kRow));
+  for (int star = 1; star <= 5; ++star) {
+    const float x = static_cast<float>(star - 3) * 76;
+    zx::Button& button = CreateButton(p.world, page, "RateStar" + std::to_string(star), "", x, -10, 68, 68, kRow);
+    button.AddSceneListener(feedback, "Rate", {star});
+    Label(p.world, button.gameObject(), "Unlit", "\u2606", 52, 0, 0, kGold).width = 68;
+    zx::Image& lit = Rect(p.world, button.gameObject(), "Lit", 0, 0, 60, 60, kRow);
+    Label(p.world, lit.gameObject(), "Star", "\u2605", 52, 0, 0, kGold).width = 68;
+    lit.gameObject().SetActive(false);
+    feedback.starImages.push_back(lit);
+  }
+  zx::Text& thanks = Label(p.world, page, "RateThanks", "Thank you!", 30, 0, 45, kGold, true);
+  thanks.gameObject().SetActive(false);
+  feedback.thanksObj = thanks.gameObject();
+}
+
 void BuildRate(Pages& p) {
   zx::GameObject& page = PageRoot(p, "RatePopUp");
   Rect(p.world, page, "Dim", 0, 0, kW, kH, kDim);
   Rect(p.world, page, "Frame", 0, 0, 640, 440, kPanel);
   Title(p, page, "ENJOYING THE FIGHT?", 160);
   Label(p.world, page, "Hint", "Tell other players what you think", 28, 0, 80, kBody);
-  zx::Button& stars = PageButton(p, page, "RateStarsButton", "* * * * *", 0, -10, kGold, "Rate", 360);
-  Caption(stars).color = kDarkText;
+  BuildRateStars(p, page);
   PageButton(p, page, "RateYesButton", "RATE IT", -130, -120, kPrimary, "YesRateIt", 220);
   PageButton(p, page, "RateNoButton", "NOT NOW", 130, -120, kQuiet, "NoRate", 220);
   p.gm.ratePopUp = page;

@@ -14,11 +14,15 @@
 #include "platform/core/ClassDB.h"
 #include "platform/core/Log.h"
 #include "platform/core/Prefs.h"
+#include "platform/core/Records.h"
+#include "platform/gameservices/GameServices.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "profile/GameData.h"
+#include "services/JAds.h"
+#include "services/JGameServices.h"
 #include "tests/level/LevelFlowFixture.h"
 
 namespace leveltest {
@@ -177,27 +181,22 @@ TEST_F(LevelFlowFixture, ACompletedLevelPaysAndUnlocksOnceHoweverOftenTheEndIsRe
   EXPECT_EQ(LogCount("GameManager: level 4 complete, score 1200"), 1);
 }
 
-// Stands in for the game services, which the facade reaches by name.
-class FakeGameServices : public zx::Component {
-public:
-  static inline std::vector<int> unlocked;
-  void UnlockAchivements(int n) { unlocked.push_back(n); }
-};
-
 TEST_F(LevelFlowFixture, AchievementsFollowTheLevelTable) {
-  static const bool registered = zx::ClassDB::Register<FakeGameServices>(
-      "JGameServices", +[](zx::ClassBuilder<FakeGameServices>& c) {
-        c.method("UnlockAchivements", &FakeGameServices::UnlockAchivements);
-      });
-  ASSERT_TRUE(registered);
-  FakeGameServices::unlocked.clear();
+  // Signed in to the game services, which report each milestone's achievement.
+  zx::GameServices::Initialize({});
+  zx::GameServices::Activate();
+  zx::GameServices::Authenticate(nullptr);
+  ASSERT_TRUE(zx::GameServices::AnswerSignIn(zx::GameServices::SignInAnswer::Success));
   for (int level : {1, 2, 3, 5, 10, 14, 15, 20}) {
     LoadLevel(level);
-    auto& services = engine.world().CreateObject("GameServices").AddComponent<FakeGameServices>();
+    auto& services = engine.world().CreateObject("GameServices").AddComponent<JGameServices>();
     CompleteLevel();
     engine.world().Destroy(services);
   }
-  EXPECT_EQ(FakeGameServices::unlocked, (std::vector<int>{1, 2, 3, 4, 5}));
+  std::vector<std::string> reported;
+  for (const std::string& entry : zx::Records::Recent("gameservices"))
+    if (entry.starts_with("achievement ")) reported.push_back(entry.substr(12));
+  EXPECT_EQ(reported, JAds::googleAchievementIDs);
 }
 
 // ---- The level-complete page and the bonus page -------------------------------------

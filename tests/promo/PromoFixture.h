@@ -12,6 +12,7 @@
 #include "promo/JMoreGameList.h"
 #include "promo/PromoAddresses.h"
 #include "promo/SmallAd2017.h"
+#include "scenes/FreeCreditPage.h"
 #include "scenes/PromoScreens.h"
 #include "server/AdsDataServer.h"
 #include "services/JAdsHandler.h"
@@ -39,6 +40,9 @@ protected:
       World::Batch batch(engine.world());
       adsParent = &engine.world().CreateObject("AdsParent");
       CreatePromoObjects(engine.world(), *adsParent);
+      // The free-credit page the presenter shows is the social rewards'.
+      adsParent->FindChild("JAdsHandler")->GetComponent<JAdsHandler>()->freeCreditPage =
+          CreateFreeCreditPage(engine.world(), *adsParent);
     }
     data = AdsDataHelper::instance.get();
     presenter = JAdsHandler::instance.get();

@@ -9,6 +9,7 @@
 #include "platform/core/Records.h"
 #include "platform/driver/Driver.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/share/ShareSheet.h"
 #include "services/JAds.h"
 
 namespace {
@@ -114,7 +115,10 @@ TEST(SocialRewardsTable, PayOnReturnAsTheReturnAndTheCountersSay) {
     zx::Records::Clear();
     const int before = run.Coins();
     for (const Visit& visit : c.visits) run.Visit(visit.operation, visit.seconds);
-    EXPECT_EQ(zx::Records::Recent("toast"), c.toasts);
+    // The share sheet's own "copied" toast is not the facade's.
+    std::vector<std::string> toasts = zx::Records::Recent("toast");
+    std::erase(toasts, std::string(zx::ShareSheet::kCopiedToast));
+    EXPECT_EQ(toasts, c.toasts);
     EXPECT_EQ(run.Coins() - before, c.coinsGained);
     EXPECT_EQ(run.FlagSet("IsWhatsAppGroupCreditGet"), c.groupFlag);
     EXPECT_EQ(run.FlagSet("IsWhatsAppNormalCreditGet"), c.normalFlag);

@@ -8,9 +8,8 @@
 
 namespace zx::testsupport {
 
-void ExpectDriveReplies(const DriveSteps& steps, const std::vector<std::string>& moreOptions) {
-  std::vector<std::string> args = {"drive", "--memory-prefs", "--clock", "2026-12-23T21:30:00", "--culture", "en-US"};
-  args.insert(args.end(), moreOptions.begin(), moreOptions.end());
+namespace {
+void RunAndCheck(const DriveSteps& steps, const std::vector<std::string>& args) {
   std::string input;
   for (const auto& [command, reply] : steps) input += command + "\n";
   const auto result = ChildProcess::Run(ZX_EXECUTABLE, args, input);
@@ -21,6 +20,17 @@ void ExpectDriveReplies(const DriveSteps& steps, const std::vector<std::string>&
     EXPECT_EQ(line, reply) << command;
   }
   EXPECT_EQ(result.status, 0) << result.err;
+}
+}  // namespace
+
+void ExpectDriveReplies(const DriveSteps& steps, const std::vector<std::string>& moreOptions) {
+  std::vector<std::string> args = {"drive", "--memory-prefs", "--clock", "2026-12-23T21:30:00", "--culture", "en-US"};
+  args.insert(args.end(), moreOptions.begin(), moreOptions.end());
+  RunAndCheck(steps, args);
+}
+
+void ExpectDriveRepliesOnStore(const DriveSteps& steps, const std::string& prefsPath, const std::string& clock) {
+  RunAndCheck(steps, {"drive", "--prefs", prefsPath, "--clock", clock, "--culture", "en-US"});
 }
 
 }  // namespace zx::testsupport

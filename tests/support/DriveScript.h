@@ -13,4 +13,8 @@ using DriveSteps = std::vector<std::pair<std::string, std::string>>;
 // reply in order and that the driver exits with 0.
 void ExpectDriveReplies(const DriveSteps& steps, const std::vector<std::string>& moreOptions = {});
 
+// The same on the preference file `prefsPath`, starting at `clock` (ISO), so
+// that one run can pick up what an earlier run stored.
+void ExpectDriveRepliesOnStore(const DriveSteps& steps, const std::string& prefsPath, const std::string& clock);
+
 }  // namespace zx::testsupport

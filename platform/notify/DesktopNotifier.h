@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zx {
+
+// Shows delivered local notifications on the desktop through libnotify (the
+// freedesktop notification interface), for a played window only. Without a
+// notification server the first failure is logged once and the records go on.
+class DesktopNotifier {
+public:
+  static void Install();
+};
+
+}  // namespace zx
