@@ -20,7 +20,7 @@ const std::string kReminder =
 
 // From the splash to the menu as a returning player whose daily reward is due.
 const DriveSteps kToTheMenu = {
-    {"launch", "null"},
+    {"launch", "null"}, {"frames 1", "null"}, {"net wait", "true"}, {"frames 2", "null"},
     {"setpref int FirstTime 1", "null"},
     {"setpref string IsSignInGoogleCreditGet true", "null"},
     {"advance 4.2", "null"},
@@ -72,7 +72,7 @@ TEST(ServicesJourney, AReminderDueWhileTheGameWasClosedIsReportedAtTheNextStart)
   }), prefs, "2026-12-23T21:30:00");
   // A day and an hour later the phone has shown it.
   testsupport::ExpectDriveRepliesOnStore({
-      {"launch", "null"},
+      {"launch", "null"}, {"frames 1", "null"}, {"net wait", "true"}, {"frames 2", "null"},
       {"count notification \"Today Reward\"", "1"},
       {"count log \"LocalNotifications: delivered \\\"Today Reward\\\" on game_reward while the game was closed "
        "(due 2026-12-24T21:30:05)\"", "1"},
@@ -82,7 +82,7 @@ TEST(ServicesJourney, AReminderDueWhileTheGameWasClosedIsReportedAtTheNextStart)
 
 TEST(ServicesJourney, SigningInFromTheFreeCreditPanelPaysOnceAndGreysItsButton) {
   testsupport::ExpectDriveReplies({
-      {"launch", "null"},
+      {"launch", "null"}, {"frames 1", "null"}, {"net wait", "true"}, {"frames 2", "null"},
       {"advance 4.2", "null"},
       {"call JAllCalls ShowFreeCredit", "null"},
       {"get FreeCreditSignInGButton:Button interactable", "true"},
@@ -118,7 +118,7 @@ TEST(ServicesJourney, SigningInFromTheFreeCreditPanelPaysOnceAndGreysItsButton) 
 
 TEST(ServicesJourney, SigningInOnTheSignInPageMovesOnAndAnAnswerAfterTheSceneChangedIsSafe) {
   testsupport::ExpectDriveReplies({
-      {"launch", "null"},
+      {"launch", "null"}, {"frames 1", "null"}, {"net wait", "true"}, {"frames 2", "null"},
       {"advance 4.2", "null"},
       {"press AcceptButton", "null"},
       {"press SignInButton", "null"},
@@ -129,7 +129,7 @@ TEST(ServicesJourney, SigningInOnTheSignInPageMovesOnAndAnAnswerAfterTheSceneCha
       {"call GameData GetCoins", "250"},
   });
   testsupport::ExpectDriveReplies({
-      {"launch", "null"},
+      {"launch", "null"}, {"frames 1", "null"}, {"net wait", "true"}, {"frames 2", "null"},
       {"advance 4.2", "null"},
       {"press AcceptButton", "null"},
       {"press SignInButton", "null"},
@@ -148,7 +148,7 @@ TEST(ServicesJourney, SigningInOnTheSignInPageMovesOnAndAnAnswerAfterTheSceneCha
 
 TEST(ServicesJourney, TheFreeCreditPanelPaysOnlyForLongEnoughVisits) {
   testsupport::ExpectDriveReplies({
-      {"launch", "null"},
+      {"launch", "null"}, {"frames 1", "null"}, {"net wait", "true"}, {"frames 2", "null"},
       {"advance 4.2", "null"},
       {"call JAllCalls ShowFreeCredit", "null"},
       // The channel: the first quick return is turned away, the second believed.
@@ -198,7 +198,7 @@ TEST(ServicesJourney, TheFreeCreditPanelPaysOnlyForLongEnoughVisits) {
 
 TEST(ServicesJourney, ASlowReturnFromTheChannelPaysAtOnce) {
   testsupport::ExpectDriveReplies({
-      {"launch", "null"},
+      {"launch", "null"}, {"frames 1", "null"}, {"net wait", "true"}, {"frames 2", "null"},
       {"advance 4.2", "null"},
       {"call JAllCalls ShowFreeCredit", "null"},
       {"press FreeCreditSubscribeButton", "null"},
@@ -233,7 +233,7 @@ TEST(ServicesJourney, TheSettingsSubscribeButtonGreysWhenTheFacadePaysTheSubscri
 
 TEST(ServicesJourney, AchievementsUnlockFromTheLevelFlowAndTheLeaderboardKeepsTheBest) {
   DriveSteps steps = {
-      {"launch", "null"},
+      {"launch", "null"}, {"frames 1", "null"}, {"net wait", "true"}, {"frames 2", "null"},
       {"advance 4.5", "null"},
       {"setpref int HelpShowed 1", "null"},
       // Signed out, nothing is reported.
@@ -286,7 +286,7 @@ TEST(ServicesJourney, FiveStarsOpenTheStoreAndFewerGoBackToTheMenu) {
       {"call GameManager AnimateCoins", "null"},
       {"get GameManager currentPage", "\"Rate\""},
   };
-  DriveSteps steps = Then({{"launch", "null"}, {"advance 4.5", "null"}, {"setpref int HelpShowed 1", "null"}},
+  DriveSteps steps = Then({{"launch", "null"}, {"frames 1", "null"}, {"net wait", "true"}, {"frames 2", "null"}, {"advance 4.5", "null"}, {"setpref int HelpShowed 1", "null"}},
                           toRate);
   steps = Then(steps, {
       {"press RateStar3", "null"},
