@@ -7,7 +7,7 @@
 
 namespace zx {
 
-enum class AppMode { Help, Play, Run, Drive };
+enum class AppMode { Help, Play, Run, Drive, Autoplay };
 
 // What the command line asked for.
 struct AppOptions {
@@ -23,6 +23,13 @@ struct AppOptions {
   std::optional<std::string> scene;  // play: opened right after the first scene
   bool developmentMode = false;      // --dev: the game's development shortcuts
   std::optional<std::string> script;  // play: driver commands run in the window before it plays on
+  // autoplay: the levels played, the bot's skill, where the balance report
+  // goes, and whether each commit of the store is announced on standard output.
+  int firstLevel = 1;
+  int lastLevel = 30;
+  std::string skill = "average";
+  std::optional<std::string> reportDir;
+  bool journal = false;
 };
 
 }  // namespace zx
