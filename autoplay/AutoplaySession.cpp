@@ -79,9 +79,10 @@ void AutoplaySession::InLevel(double now) {
     current_.heroesBought = menu_.TakeHeroesBought();
     coinsAtStart_ = GameData::GetCoins();
   }
-  if (manager != attempt_) {
+  const zx::ObjectId attempt = manager->gameObject().id();
+  if (!(attempt == attempt_)) {
     // The first scene of the level, or a retry.
-    attempt_ = manager;
+    attempt_ = attempt;
     ++current_.attempts;
     heroDown_ = false;
     completeSeen_ = false;
@@ -115,7 +116,7 @@ void AutoplaySession::InLevel(double now) {
 
 void AutoplaySession::BackInMenu() {
   inLevel_ = false;
-  attempt_ = nullptr;
+  attempt_ = {};
   current_.coinsEarned = GameData::GetCoins() - coinsAtStart_;
   current_.revives = pages_.TakeRevives();
   current_.videosWatched = pages_.TakeVideos();

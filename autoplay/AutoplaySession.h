@@ -9,6 +9,7 @@
 #include "autoplay/LevelPagesPilot.h"
 #include "autoplay/LevelRecord.h"
 #include "autoplay/MenuPilot.h"
+#include "platform/core/Ids.h"
 
 namespace zx {
 class Engine;
@@ -71,7 +72,8 @@ private:
   bool inLevel_ = false;
   LevelRecord current_;
   int coinsAtStart_ = 0;
-  const GameManager* attempt_ = nullptr;
+  // The game manager's object of the attempt under way; a retry builds a new one.
+  zx::ObjectId attempt_{};
   bool heroDown_ = false;
   bool completeSeen_ = false;
   int levelsToday_ = 0;

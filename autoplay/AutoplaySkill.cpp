@@ -9,7 +9,8 @@ AutoplaySkill Novice() {
   s.reactionSeconds = 0.5;
   s.menuThinkSeconds = 1.2;
   s.slipChance = 0.3;
-  s.laneSlack = 0.6f;
+  s.laneSlack = 0.8f;
+  s.avoidsHoles = true;  // the holes are plain to see; it is the fight that is hard
   s.revivesByVideo = true;  // a beginner takes the second chance it is offered
   return s;
 }
@@ -20,7 +21,7 @@ AutoplaySkill Average() {
   s.reactionSeconds = 0.28;
   s.menuThinkSeconds = 0.7;
   s.slipChance = 0.12;
-  s.laneSlack = 0.45f;
+  s.laneSlack = 0.7f;
   s.blockChance = 0.35;
   s.kicks = true;
   s.groundAttacks = true;
@@ -39,7 +40,7 @@ AutoplaySkill Expert() {
   s.reactionSeconds = 0.12;
   s.menuThinkSeconds = 0.35;
   s.slipChance = 0.03;
-  s.laneSlack = 0.3f;
+  s.laneSlack = 0.6f;
   s.blockChance = 0.8;
   s.kicks = true;
   s.groundAttacks = true;

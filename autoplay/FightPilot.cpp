@@ -19,7 +19,7 @@
 namespace autoplay {
 namespace {
 constexpr const char* kKeys[6] = {"left", "right", "up", "down", "c", "space"};
-constexpr float kReach = 1.05f;        // along x, from where a punch lands
+constexpr float kReach = 1.3f;         // along x, from where a punch lands on a body
 constexpr float kThreatX = 1.9f;       // an enemy winding up this near can strike
 constexpr float kThreatZ = 0.9f;
 constexpr float kHoleMargin = 0.45f;   // the hero's half width and a little more
@@ -171,7 +171,10 @@ void FightPilot::Engage(const zx::GameObject& hero, const std::vector<Seen>& ene
         break;
       }
   const HealthSystem* health = hero.GetComponent<HealthSystem>();
-  if (skill_.backsOffWhenHurt && health && health->HealthFraction() < kLowHealth * 0.6f && enemies.size() >= 3) {
+  int close = 0;
+  for (const Seen& s : enemies)
+    if (std::fabs(s.dx) < 2.5f && std::fabs(s.dz) < 1.5f) ++close;
+  if (skill_.backsOffWhenHurt && health && health->HealthFraction() < kLowHealth * 0.6f && close >= 3) {
     // Too many at once: step back along the street and let them string out.
     Walk(h, -Sign(target->dx) * 2, -Sign(target->dz));
     return;

@@ -1,5 +1,7 @@
 #include "scenes/enemies/EnemyCatalog.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/core/Log.h"
@@ -45,6 +47,10 @@ EnemyType Thug() {
   t.defendChance = 10;
   t.attackInterval = 1.4f;
   t.attacks = {Blow("Punch1", 2, 0.6f, 0.3f), Blow("Punch2", 2, 0.6f, 0.3f)};
+  // Four blows in a row and it shoves back.
+  t.counterAfterHits = 4;
+  t.counterAttack = 0;
+  t.guardInChainChance = 10;
   return t;
 }
 
@@ -69,6 +75,11 @@ EnemyType Brawler() {
   kick.collHeight = 0.9f;
   kick.hitSFX = "EnemyKickHit";
   t.attacks = {Blow("Hook", 2, 0.6f, 0.3f), kick};
+  // The knock-down kick goes through punches; three blows in a row and it answers with it.
+  t.armouredAttack = 1;
+  t.counterAfterHits = 3;
+  t.counterAttack = 1;
+  t.guardInChainChance = 20;
   return t;
 }
 
@@ -103,15 +114,27 @@ EnemyType Boss() {
   bottle.collSize = 0.4f;
   bottle.hitSFX = "BottleBreak";
   t.attacks = {heavy, charge, bottle};
+  // The heavy punch has super armour; three blows in a row and the Boss answers with it.
+  t.armouredAttack = 0;
+  t.counterAfterHits = 3;
+  t.counterAttack = 0;
+  t.guardInChainChance = 15;
   t.projectile = "Bottle";
   t.names = "Big Mo\nThe Crusher\nIron Vex\n";
   return t;
 }
 
+// Every type waits off the screen and sees the hero from there, so that its
+// wave walks in from the edges as soon as it starts.
+constexpr float kSeesFromOffScreen = 18;
+
 const std::map<std::string, EnemyType>& Types() {
   static const std::map<std::string, EnemyType> types = [] {
     std::map<std::string, EnemyType> all;
-    for (EnemyType t : {Runner(), Thug(), Brawler(), Boss()}) all.emplace(t.name, std::move(t));
+    for (EnemyType t : {Runner(), Thug(), Brawler(), Boss()}) {
+      t.sightDistance = std::max(t.sightDistance, kSeesFromOffScreen);
+      all.emplace(t.name, std::move(t));
+    }
     return all;
   }();
   return types;
@@ -124,6 +147,21 @@ const EnemyType& EnemyCatalog::Get(const std::string& name) {
   if (it != Types().end()) return it->second;
   zx::Log::Write("No enemy type " + name + "; a Thug fights instead");
   return Types().at("Thug");
+}
+
+EnemyType EnemyCatalog::ForLevel(const std::string& name, int level) {
+  constexpr int kLastLevel = 30;
+  constexpr int kTeachingLevels = 2;
+  EnemyType t = Get(name);
+  const float grown = static_cast<float>(std::clamp(level, 1, kLastLevel) - 1) / (kLastLevel - 1);
+  t.maxHp = static_cast<int>(std::lround(t.maxHp * (1 + 0.7f * grown)));
+  const int extraDamage = static_cast<int>(std::lround(1.2f * grown));
+  for (UnitAttack& attack : t.attacks) attack.damage += extraDamage;
+  t.attackInterval *= 1 - 0.2f * grown;
+  t.walkSpeed *= 1 + 0.15f * grown;
+  t.defendChance = std::min(90, t.defendChance + static_cast<int>(std::lround(10 * grown)));
+  if (level <= kTeachingLevels) t.attackInterval *= level == 1 ? 1.6f : 1.3f;
+  return t;
 }
 
 bool EnemyCatalog::Has(const std::string& name) { return Types().count(name) > 0; }
