@@ -28,6 +28,7 @@ constexpr float kWalkOnX = -4;         // with nobody about: on along the street
 constexpr float kLowHealth = 0.4f;
 constexpr float kPickupSearch = 7;
 constexpr float kCrowdX = 1.6f;
+constexpr float kLevelWith = 0.8f;     // height difference at which blows still meet
 
 int KeyIndex(const std::string& key) {
   for (int i = 0; i < 6; ++i)
@@ -179,7 +180,13 @@ void FightPilot::Engage(const zx::GameObject& hero, const std::vector<Seen>& ene
     Walk(h, -Sign(target->dx) * 2, -Sign(target->dz));
     return;
   }
-  const bool inReach = std::fabs(target->dx) <= kReach && std::fabs(target->dz) <= skill_.laneSlack;
+  const bool level = std::fabs(target->at.y - h.y) < kLevelWith;
+  const bool inReach = level && std::fabs(target->dx) <= kReach && std::fabs(target->dz) <= skill_.laneSlack;
+  if (!level) {
+    // Up on something (a jump can land on a box): walk off towards it.
+    Walk(h, target->dx + Sign(target->dx) * 1.5f, target->dz);
+    return;
+  }
   if (!inReach) {
     // Stop just short of it along x, level with it in depth.
     const float x = std::fabs(target->dx) > kReach * 0.8f ? target->dx - Sign(target->dx) * kReach * 0.7f : 0.0f;
