@@ -32,6 +32,8 @@ AutoplaySession::AutoplaySession(zx::Engine& engine, AutoplayPlan plan, std::ost
 
 bool AutoplaySession::Run() {
   engine_.Launch();
+  // A store that was played before: the planned levels already cleared are not played again.
+  while (cursor_ <= plan_.lastLevel && GameData::GetBestScore(cursor_) > 0) ++cursor_;
   while (cursor_ <= plan_.lastLevel && !gaveUp_ && !engine_.QuitRequested()) {
     BeforeFrame();
     engine_.Frame(kFrame);

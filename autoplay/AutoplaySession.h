@@ -33,8 +33,10 @@ struct AutoplayPlan {
 // holds: it claims the daily reward, walks the menu to each level of the
 // plan, shops for heroes, fights, and takes the pages after the fight, all
 // through buttons and keys. A level of the plan that is still locked is
-// reached by playing the last open level before it first ("on the way"). It
-// prints one line per level and keeps the records of the planned ones.
+// reached by playing the last open level before it first ("on the way"), and
+// a planned level the store shows cleared (it has a best score) is skipped,
+// so a run on a store goes on where the last one stopped. It prints one line
+// per level and keeps the records of the planned ones.
 class AutoplaySession {
 public:
   AutoplaySession(zx::Engine& engine, AutoplayPlan plan, std::ostream& out);
