@@ -30,6 +30,7 @@ struct AppOptions {
   std::string skill = "average";
   std::optional<std::string> reportDir;
   bool journal = false;
+  bool echoLog = false;  // autoplay: the game's log on standard error
 };
 
 }  // namespace zx

@@ -47,6 +47,7 @@ int AutoplayRun::Run(const AppOptions& options, std::ostream& out, std::ostream&
   EngineOptions engineOptions = EngineSetup::Headless(options);
   // The rewarded videos complete through the game's development path.
   engineOptions.developmentMode = true;
+  engineOptions.echoLog = options.echoLog;
   if (options.journal)
     engineOptions.openPrefs = [options, &out] {
       return std::make_unique<CommitJournal>(EngineSetup::OpenPrefs(options), out);

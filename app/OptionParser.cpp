@@ -24,7 +24,7 @@ const std::map<std::string, ModeOptions>& Modes() {
       {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev"}}},
       {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev"}}},
       {"autoplay",
-       {AppMode::Autoplay, {"--levels", "--seed", "--skill", "--prefs", "--report", "--journal", "--clock", "--culture"}}},
+       {AppMode::Autoplay, {"--levels", "--seed", "--skill", "--prefs", "--report", "--journal", "--log", "--clock", "--culture"}}},
   };
   return modes;
 }
@@ -140,6 +140,10 @@ std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& ar
       options.journal = true;
       continue;
     }
+    if (option == "--log") {
+      options.echoLog = true;
+      continue;
+    }
     if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
       error = option + " needs a value";
       return std::nullopt;
@@ -172,11 +176,12 @@ std::string OptionParser::Usage() {
          "      the log on standard error.\n"
          "      Exits 1 when any command gave an error.\n"
          "  zentharox autoplay --levels A-B --seed N [--skill novice|average|expert] [--prefs PATH] [--report DIR]\n"
-         "                     [--journal] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME]\n"
+         "                     [--journal] [--log] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME]\n"
          "      A bot plays headless from the first launch through the menus and the fights of levels A to B,\n"
          "      printing a line per level and the simulated seconds per wall second. Without --prefs it plays\n"
          "      on a store in memory. --report DIR adds the run to DIR/balance.csv and redraws DIR/balance.png.\n"
-         "      --journal prints a line before and after each commit of the store.\n"
+         "      --journal prints a line before and after each commit of the store; --log echoes the game's log\n"
+         "      to standard error.\n"
          "  --dev runs with the development shortcuts (a rewarded video counts as watched where the game allows it).\n"
          "  zentharox --help\n"
          "Preferences default to " +
