@@ -105,11 +105,12 @@ class Child:
             self.lines.append(raw.decode("utf-8", "replace").rstrip("\n"))
 
     def kill_after(self, seconds):
+        """True when the run ended by itself before the kill (its status is in self.status)."""
         time.sleep(seconds)
         finished = self.proc.poll() is not None
         if not finished:
             os.kill(self.proc.pid, signal.SIGKILL)
-        self.proc.wait()
+        self.status = self.proc.wait()
         self.reader.join(timeout=10)
         return finished
 
@@ -146,7 +147,7 @@ def main():
     rng = random.Random(args.seed)
     folder = args.dir or tempfile.mkdtemp(prefix="zx-kill-")
     store = os.path.join(folder, "prefs.db")
-    lost = unreadable = not_started = finished_runs = in_flight = 0
+    lost = unreadable = not_started = finished_runs = in_flight = early = 0
     moments = collections.Counter()
     started_at = time.time()
     for round_number in range(args.kills):
@@ -157,11 +158,17 @@ def main():
             unreadable += 1
             break
         child = Child(args.exe, store, args.seed + round_number, SKILLS[round_number % len(SKILLS)])
-        finished = child.kill_after(rng.uniform(0.02, args.max_delay))
+        delay = rng.uniform(0.02, args.max_delay)
+        finished = child.kill_after(delay)
         committed, open_step, started = journal(child.lines)
-        if not started:
+        # A launch failed when the game ended by itself with an error (1 is a bot
+        # that gave up on a level), or printed
+        # nothing in half a second; a kill sooner than that may just beat its first line.
+        if (finished and child.status not in (0, 1)) or (not started and delay >= 0.5):
             not_started += 1
-            print(f"round {round_number}: the game did not start: {child.lines[:3]}")
+            print(f"round {round_number}: the game did not start (status {child.status}): {child.lines[:3]}")
+        elif not started:
+            early += 1
         expected = before
         touched = set(before)
         for writes in committed:
@@ -196,7 +203,7 @@ def main():
     print(f"kills: {args.kills} in {elapsed:.0f} s (store: {store})")
     print(f"lost writes of finished commits: {lost}")
     print(f"unreadable stores: {unreadable}")
-    print(f"launches that did not start: {not_started}")
+    print(f"launches that did not start: {not_started} (killed before their first line: {early})")
     print(f"kills during a commit: {in_flight}; runs that ended before their kill: {finished_runs}")
     print("last commit before each kill: " + ", ".join(f"{k} {v}" for k, v in sorted(moments.items())))
     return 1 if lost or unreadable or not_started else 0
