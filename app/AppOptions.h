@@ -22,6 +22,7 @@ struct AppOptions {
   double screenshotAfter = 0;
   std::optional<std::string> scene;  // play: opened right after the first scene
   bool developmentMode = false;      // --dev: the game's development shortcuts
+  std::string operatingSystem;        // --os: the device description; empty: this machine's
   std::optional<std::string> script;  // play: driver commands run in the window before it plays on
   // autoplay: the levels played, the bot's skill, where the balance report
   // goes, and whether each commit of the store is announced on standard output.

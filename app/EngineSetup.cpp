@@ -20,6 +20,7 @@ EngineOptions EngineSetup::Headless(const AppOptions& options) {
   // Headless runs repeat exactly unless asked otherwise.
   engine.seed = options.seed.value_or(0);
   engine.developmentMode = options.developmentMode;
+  engine.operatingSystem = options.operatingSystem;
   return engine;
 }
 
@@ -31,6 +32,7 @@ EngineOptions EngineSetup::Windowed(const AppOptions& options, std::unique_ptr<R
   engine.seed = options.seed ? *options.seed : std::random_device{}();
   engine.echoLog = true;
   engine.developmentMode = options.developmentMode;
+  engine.operatingSystem = options.operatingSystem;
   engine.renderer = std::move(renderer);
   return engine;
 }

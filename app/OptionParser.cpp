@@ -20,9 +20,9 @@ struct ModeOptions {
 
 const std::map<std::string, ModeOptions>& Modes() {
   static const std::map<std::string, ModeOptions> modes = {
-      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene", "--dev", "--script"}}},
-      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev"}}},
-      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev"}}},
+      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene", "--dev", "--script", "--os"}}},
+      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev", "--os"}}},
+      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev", "--os"}}},
       {"autoplay",
        {AppMode::Autoplay, {"--levels", "--seed", "--skill", "--prefs", "--report", "--journal", "--log", "--clock", "--culture"}}},
   };
@@ -82,6 +82,8 @@ bool ApplyValue(const std::string& option, const std::string& value, AppOptions&
     out.scene = value;
   } else if (option == "--script") {
     out.script = value;
+  } else if (option == "--os") {
+    out.operatingSystem = value;
   } else if (option == "--seed") {
     out.seed = ParseSeed(value);
     if (!out.seed) error = "--seed needs a whole number from 0, got \"" + value + "\"";
@@ -183,6 +185,8 @@ std::string OptionParser::Usage() {
          "      --journal prints a line before and after each commit of the store; --log echoes the game's log\n"
          "      to standard error.\n"
          "  --dev runs with the development shortcuts (a rewarded video counts as watched where the game allows it).\n"
+         "  --os TEXT (play, run, drive) is the device's operating-system description the ads read, for example\n"
+         "      \"Android OS 9 / API-28 (PPR1.180610.011)\"; this machine's by default.\n"
          "  zentharox --help\n"
          "Preferences default to " +
          SqlitePreferenceStore::DefaultPath() + "; the clock of run and drive starts at the local now.\n";

@@ -13,6 +13,7 @@
 #include "platform/core/ClassDB.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/prefs/StoreLock.h"
+#include "server/AdsDataServer.h"
 
 namespace {
 constexpr int kUsageError = 2;
@@ -54,6 +55,9 @@ int RunWithStoreLock(const zx::AppOptions& options) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  // The reference ads-data server is a tool beside the game, with options of its own.
+  if (!args.empty() && args[0] == "ads-server")
+    return zx::AdsDataServer::Main(static_cast<int>(args.size()) - 1, args.data() + 1);
   std::string error;
   const auto options = zx::OptionParser::Parse(args, error);
   if (!options) {

@@ -5,9 +5,14 @@
 #include "profile/PrefSetUpManager.h"
 #include "profile/SplashLoader.h"
 #include "scenes/SceneWidgets.h"
+#include "promo/AdsDataHelper.h"
+#include "services/JAdController.h"
 #include "services/JAdsSettings.h"
 #include "services/JAllCalls.h"
+#include "services/JGoogleAds.h"
 #include "services/JNotification.h"
+#include "services/JRewardVideoHandler.h"
+#include "services/JVideoAds.h"
 
 namespace {
 
@@ -36,14 +41,31 @@ zx::Image& CreateSplash(zx::World& world) {
   return backdrop;
 }
 
-// The ads object: the facade, toasts and the notification settings now; the
-// placement policy, presenter, network wrappers and services join it as
-// further children.
+// The ad networks' wrappers, switched off until the placement policy finds
+// that this device gets ads: while off they are absent and every ad request
+// does nothing.
+zx::GameObject& CreateAdNetworks(zx::World& world, zx::GameObject& adsParent) {
+  zx::GameObject& networks = world.CreateObject("AdNetworks", &adsParent);
+  world.CreateObject("JGoogleAds", &networks).AddComponent<JGoogleAds>();
+  world.CreateObject("JVideoAds", &networks).AddComponent<JVideoAds>();
+  world.CreateObject("JRewardVideoHandler", &networks).AddComponent<JRewardVideoHandler>();
+  networks.SetActive(false);
+  return networks;
+}
+
+// The ads object: the facade, toasts, the notification settings, the ads
+// data, the placement policy and the ad networks; the presenter and the
+// services join it as further children.
 zx::GameObject& CreateAdsObjects(zx::World& world) {
   zx::GameObject& adsParent = world.CreateObject("AdsParent");
   world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();
   world.CreateObject("JNotification", &adsParent).AddComponent<JNotification>();
-  world.CreateObject("JAdsSettings", &adsParent).AddComponent<JAdsSettings>();
+  auto& settings = world.CreateObject("JAdsSettings", &adsParent).AddComponent<JAdsSettings>();
+  world.CreateObject("AdsDataHelper", &adsParent).AddComponent<AdsDataHelper>();
+  auto& controller = world.CreateObject("JAdController", &adsParent).AddComponent<JAdController>();
+  controller.settings = settings;
+  controller.defaultServerData = AdsDataHelper::defaultServerData();
+  controller.adNetworks = CreateAdNetworks(world, adsParent);
   return adsParent;
 }
 

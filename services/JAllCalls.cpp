@@ -38,12 +38,14 @@ constexpr const char* kShareTryAgain = "Must Share With Group, Try Again";
 constexpr const char* kSubscribeTryAgain = "Must subscribe to channel, Try Again";
 constexpr const char* kSubscribeRewarded = "You just rewarded 1,000 coins for subscribing our channel";
 
-// The ad services are not in every build: while the one asked is absent the
-// request is kept as an "ad" record.
+// Every request is kept as an "ad" record, whether or not a service answers
+// it (the ad services are not in every build, and may be switched off on this
+// device), so that what the game asked for can be told from what the
+// networks did.
 void AskForAd(const char* service, const char* operation, const std::string& record,
               const std::vector<zx::Value>& args = {}) {
-  if (zx::NamedInstance::Find(service)) zx::NamedInstance::Call(service, operation, std::span<const zx::Value>(args));
-  else zx::Records::Add("ad", record);
+  zx::Records::Add("ad", record);
+  zx::NamedInstance::Call(service, operation, std::span<const zx::Value>(args));
 }
 
 void AddCoins(int amount) {

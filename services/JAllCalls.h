@@ -11,9 +11,10 @@
 //
 // Most operations forward to one service and do nothing when that service is
 // absent. Services are reached by their registered class name (zx::NamedInstance),
-// so the facade builds without them. While no ad service answers, each ad
-// request is kept as an "ad" record and each share sheet as a "share" record
-// (texts in docs/services.md), so that tests and the driver see what was asked.
+// so the facade builds without them. Each ad request is kept as an "ad"
+// record, and each share sheet asked for while the social network is absent
+// as a "share" record (texts in docs/services.md), so that tests and the
+// driver see what was asked.
 //
 // The facade's own logic: the random delay before an ad decision, and the
 // social rewards paid when the player comes back from a share sheet or the

@@ -22,7 +22,8 @@ Engine::Engine(EngineOptions options)
       renderer_(options.renderer ? std::move(options.renderer) : std::make_unique<NullRenderer>()),
       screenWidth_(options.screenWidth),
       screenHeight_(options.screenHeight),
-      developmentMode_(options.developmentMode) {
+      developmentMode_(options.developmentMode),
+      operatingSystem_(std::move(options.operatingSystem)) {
   gEngine = this;
   Time::Reset();
   Input::Reset();

@@ -30,6 +30,8 @@ struct EngineOptions {
   // The game runs inside its development tools (`--dev`): a few flows take
   // their development shortcuts (Application::isEditor).
   bool developmentMode = false;
+  // The device's operating-system description (`--os`); empty: this machine's.
+  std::string operatingSystem;
   int screenWidth = 1280;
   int screenHeight = 720;
   std::unique_ptr<Renderer> renderer;  // null renderer when null
@@ -79,6 +81,7 @@ public:
   int screenWidth() const { return screenWidth_; }
   int screenHeight() const { return screenHeight_; }
   bool developmentMode() const { return developmentMode_; }
+  const std::string& operatingSystem() const { return operatingSystem_; }
   // For tests that turn development mode on for a scene already running.
   void SetDevelopmentMode(bool on) { developmentMode_ = on; }
   void SetScreenSize(int w, int h) { screenWidth_ = w, screenHeight_ = h; }
@@ -120,6 +123,7 @@ private:
   int screenWidth_, screenHeight_;
   std::optional<std::string> unsavedPrefsReason_;
   bool developmentMode_ = false;
+  std::string operatingSystem_;
   bool focus_ = true;
   bool quit_ = false;
 };

@@ -27,6 +27,8 @@ Driver::Driver(EngineFactory makeEngine) {
   AddMemberCommands(*this);
   AddInputCommands(*this);
   AddStateCommands(*this);
+  AddSdkCommands(*this);
+  AddNetCommands(*this);
 }
 
 Driver::~Driver() { QuitEngine(); }

@@ -13,5 +13,9 @@ void AddMemberCommands(Driver& driver);
 void AddInputCommands(Driver& driver);
 // pref, setpref, clock, time, timescale, count, last
 void AddStateCommands(Driver& driver);
+// sdk: the sandbox ad networks (SdkCommands.cpp)
+void AddSdkCommands(Driver& driver);
+// net wait: lets the transfers under way finish (NetCommands.cpp)
+void AddNetCommands(Driver& driver);
 
 }  // namespace zx

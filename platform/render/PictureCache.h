@@ -7,8 +7,9 @@
 namespace zx {
 
 // Pictures by resource name, loaded once from a directory: the name as a
-// file, else the name with ".png". A missing or unreadable picture is
-// reported once and stays missing.
+// file, else the name with ".png". Names of downloaded pictures
+// ("download:N", PictureStore) come from the engine's picture store instead.
+// A missing or unreadable picture is reported once and stays missing.
 class PictureCache {
 public:
   PictureCache(SDL_Renderer* renderer, std::string directory);
@@ -19,6 +20,7 @@ public:
 
 private:
   SdlPtr<SDL_Texture> Load(const std::string& name);
+  SdlPtr<SDL_Texture> LoadDownloaded(const std::string& name);
 
   SDL_Renderer* renderer_;
   std::string directory_;

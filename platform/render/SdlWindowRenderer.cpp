@@ -17,9 +17,12 @@
 #include "platform/render/ButtonHitTest.h"
 #include "platform/render/KeyNames.h"
 #include "platform/render/RendererChoice.h"
+#include "platform/render/SandboxAdLayout.h"
+#include "platform/render/SandboxAdPainter.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/render/UiPainter.h"
 #include "platform/render/WorldPainter.h"
+#include "platform/sdk/SandboxAds.h"
 #include "platform/ui/Button.h"
 
 namespace zx {
@@ -101,6 +104,8 @@ void SdlWindowRenderer::Render(const World& world) {
   WorldPainter::Paint(world, *painter_, w, h);
   const CanvasLayout layout(w, h);
   UiPainter::Paint(UiDrawList::Build(world, layout), *painter_, layout);
+  if (const SandboxAds* ads = Engine::Current() ? Engine::Current()->GetSystem<SandboxAds>() : nullptr)
+    SandboxAdPainter::Paint(*ads, Time::unscaledTimeExact(), *painter_, layout);
   DrawToast(layout);
 
   if (frame_) {
@@ -224,6 +229,12 @@ void SdlWindowRenderer::HandleClick(int windowX, int windowY) {
   const Vec3 p = CanvasPointOf(windowX, windowY);
   Pointer::MoveTo(p.x, p.y);
   Pointer::Press();
+  // A full-screen ad takes every click; only its button does anything.
+  if (SandboxAds* ads = Engine::Current() ? Engine::Current()->GetSystem<SandboxAds>() : nullptr;
+      ads && ads->showing()) {
+    if (SandboxAdLayout::CloseButton().Contains(p.x, p.y)) ads->CloseByPlayer();
+    return;
+  }
   const World* world = World::Current();
   if (!world) return;
   if (Button* button = ButtonHitTest::Find(UiDrawList::Build(*world, Layout()), p.x, p.y)) button->Click();

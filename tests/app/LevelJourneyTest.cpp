@@ -172,7 +172,8 @@ TEST(LevelJourneyExecutable, WithoutDevTheReviveWaitsForAVideoThatNoNetworkPlays
       {"call #Player:HealthSystem SubstractHealth 100", "null"},
       {"advance 2.1", "null"},
       {"press ReviveButton", "null"},
-      {"last ad", "\"rewarded\""},
+      {"count ad rewarded", "1"},
+      {"sdk state", "{\"banner\":null,\"showing\":null}"},
       {"get GameManager currentPage", "\"SaveMe\""},
       {"get GameManager rewardType", "\"SaveMe\""},
       // The relay's callback, as the video network will call it.

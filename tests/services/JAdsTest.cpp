@@ -32,13 +32,14 @@ TEST(JAdsValues, HaveTheFormsTheServicesExpect) {
   const Case cases[] = {
       {"termsOfUseUrl", JAds::termsOfUseUrl, R"(https://[a-z0-9.-]+/termsofuse\.html)"},
       {"privacyPolicyUrl", JAds::privacyPolicyUrl, R"(https://[a-z0-9.-]+/privacy\.html)"},
-      {"imagePathUrl", JAds::imagePathUrl, R"(https://[a-z0-9.-]+/mobilegames/datagames/imgads/)"},
+      // The test run points the ads server at this machine (tests/support/LocalAdsEnvironment.cpp).
+      {"imagePathUrl", JAds::imagePathUrl, R"((https://[a-z0-9.-]+|http://127\.0\.0\.1:\d+)/mobilegames/datagames/imgads/)"},
       {"moreGameUrlAndroid", JAds::moreGameUrlAndroid, R"(https://play\.google\.com/store/apps/dev\?id=\d+)"},
       {"moreGameUrlIOS", JAds::moreGameUrlIOS, R"(https://apps\.apple\.com/.+)"},
       {"videoNetAndroidId", JAds::videoNetAndroidId, R"(\d{7})"},
       {"videoNetIOSId", JAds::videoNetIOSId, R"(\d{7})"},
       {"xmlUrlAndroid", JAds::xmlUrlAndroid,
-       R"(https://[a-z0-9.-]+/mobilegames/datagames/selectgamecontrollerv2\.php)"},
+       R"((https://[a-z0-9.-]+|http://127\.0\.0\.1:\d+)/mobilegames/datagames/selectgamecontrollerv2\.php)"},
       {"googleAndroidAppId", JAds::googleAndroidAppId, R"(ca-app-pub-\d{16}~\d{10})"},
       {"googleAndroidInterestitialId", JAds::googleAndroidInterestitialId, R"(ca-app-pub-\d{16}/\d{10})"},
       {"googleAndroidvideoId", JAds::googleAndroidvideoId, R"(ca-app-pub-\d{16}/\d{10})"},

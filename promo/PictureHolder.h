@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+
+namespace zx {
+class GameObject;
+}
+
+// Holds one picture of the promo panels while it downloads: a copy of the
+// panel's holder template, keeping the template's picture (if any) until a
+// download replaces it. `picture` is a resource name an Image can show.
+class PictureHolder : public zx::Component {
+public:
+  std::string picture;
+
+  bool TakesFrameHooks() const override { return false; }
+  bool HasPicture() const { return !picture.empty(); }
+
+  // A copy of `holderTemplate` under the same parent; null without a template.
+  static PictureHolder* CopyOf(PictureHolder* holderTemplate, const std::string& name);
+};
