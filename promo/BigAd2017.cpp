@@ -60,7 +60,7 @@ void BigAd2017::PutPictureInPlace() {
   if (!holder || !holder->HasPicture() || fetchedList.empty()) return;
   zx::Image* slot = bigAdPic.get();
   if (!slot) return;
-  slot->sprite = holder->picture;
+  PictureHolder::ShowIn(slot, holder->picture);
   fetchedList.front().texture = holder->picture;
   if (auto* button = slot->gameObject().GetComponent<zx::Button>()) {
     const std::string url = fetchedList.front().marketUrl;

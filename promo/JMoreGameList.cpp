@@ -98,7 +98,7 @@ void JMoreGameList::SetFeaturePicture() {
   if (!holder) return;
   isFeaturePicReady = true;
   fetchedFeatureGame.texture = holder->picture;
-  if (zx::Image* slot = featureSprite.get()) slot->sprite = holder->picture;
+  PictureHolder::ShowIn(featureSprite.get(), holder->picture);
   OpenOnTap(ButtonOf(featureSprite), fetchedFeatureGame.marketUrl);
 }
 
@@ -107,7 +107,7 @@ void JMoreGameList::SetExitPicture() {
   if (!holder) return;
   isExitPicReady = true;
   fetchedExitGame.texture = holder->picture;
-  if (zx::Image* slot = exitSprite.get()) slot->sprite = holder->picture;
+  PictureHolder::ShowIn(exitSprite.get(), holder->picture);
   OpenOnTap(ButtonOf(exitSprite), fetchedExitGame.marketUrl);
 }
 
@@ -122,12 +122,12 @@ void JMoreGameList::FillScroller() {
     fetchedList[i].texture = sprite;
     // More listed games than slots: the rest are only in moreGameSprite.
     const zx::Ref<zx::Image> icon = i < moreGameIcons.size() ? moreGameIcons[i] : nullptr;
-    if (zx::Image* slot = icon.get()) slot->sprite = sprite;
+    PictureHolder::ShowIn(icon.get(), sprite);
     if (i == 0)
       if (SmallAd2017* banner = SmallAd2017::instance.get()) banner->SetPics(sprite, url);
     if (i < kExitPageSlots) {
       const zx::Ref<zx::Image> exitPic = i < exitPics.size() ? exitPics[i] : nullptr;
-      if (zx::Image* slot = exitPic.get()) slot->sprite = sprite;
+      PictureHolder::ShowIn(exitPic.get(), sprite);
       OpenOnTap(ButtonOf(exitPic), url);
       if (i < downloadPics.size()) OpenOnTap(downloadPics[i].get(), url);
     }

@@ -3,6 +3,7 @@
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/Image.h"
 
 PictureHolder* PictureHolder::CopyOf(PictureHolder* holderTemplate, const std::string& name) {
   if (!holderTemplate) return nullptr;
@@ -11,6 +12,12 @@ PictureHolder* PictureHolder::CopyOf(PictureHolder* holderTemplate, const std::s
   auto& holder = copy.AddComponent<PictureHolder>();
   holder.picture = holderTemplate->picture;
   return &holder;
+}
+
+void PictureHolder::ShowIn(zx::Image* slot, const std::string& picture) {
+  if (!slot) return;
+  slot->sprite = picture;
+  if (!picture.empty()) slot->color = {1, 1, 1, 1};
 }
 
 ZX_REGISTER(PictureHolder) { ZX_FIELD(PictureHolder, picture); }

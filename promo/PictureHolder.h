@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 
 namespace zx {
-class GameObject;
+class Image;
 }
 
 // Holds one picture of the promo panels while it downloads: a copy of the
@@ -17,6 +17,9 @@ public:
   bool TakesFrameHooks() const override { return false; }
   bool HasPicture() const { return !picture.empty(); }
 
+  // Puts a picture (by name) into an image slot, shown untinted; an empty
+  // name empties the slot, which then shows its own colour.
+  static void ShowIn(zx::Image* slot, const std::string& picture);
   // A copy of `holderTemplate` under the same parent; null without a template.
   static PictureHolder* CopyOf(PictureHolder* holderTemplate, const std::string& name);
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/ui/Button.h"
 #include "promo/JMoreGameList.h"
+#include "promo/PictureHolder.h"
 #include "promo/PromoAddresses.h"
 
 zx::Ref<SmallAd2017> SmallAd2017::instance;
@@ -35,7 +36,7 @@ void SmallAd2017::ShowGame(const std::string& sprite, const std::string& url) {
   currentUrl = url;
   zx::Image* slot = adPic.get();
   if (!slot) return;
-  slot->sprite = sprite;
+  PictureHolder::ShowIn(slot, sprite);
   if (auto* button = slot->gameObject().GetComponent<zx::Button>()) {
     // Only the newest game may open: the handler of the previous one goes.
     button->RemoveAllListeners();

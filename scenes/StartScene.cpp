@@ -4,6 +4,7 @@
 #include "platform/core/SceneRegistry.h"
 #include "profile/PrefSetUpManager.h"
 #include "profile/SplashLoader.h"
+#include "scenes/PromoScreens.h"
 #include "scenes/SceneWidgets.h"
 #include "promo/AdsDataHelper.h"
 #include "services/JAdController.h"
@@ -61,7 +62,8 @@ zx::GameObject& CreateAdsObjects(zx::World& world) {
   world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();
   world.CreateObject("JNotification", &adsParent).AddComponent<JNotification>();
   auto& settings = world.CreateObject("JAdsSettings", &adsParent).AddComponent<JAdsSettings>();
-  world.CreateObject("AdsDataHelper", &adsParent).AddComponent<AdsDataHelper>();
+  // The ads-data helper and the promo screens (more games, exit pages, panels).
+  CreatePromoObjects(world, adsParent);
   auto& controller = world.CreateObject("JAdController", &adsParent).AddComponent<JAdController>();
   controller.settings = settings;
   controller.defaultServerData = AdsDataHelper::defaultServerData();
