@@ -45,8 +45,6 @@ int AutoplayRun::Run(const AppOptions& options, std::ostream& out, std::ostream&
   plan.seed = options.seed.value_or(0);
 
   EngineOptions engineOptions = EngineSetup::Headless(options);
-  // The rewarded videos complete through the game's development path.
-  engineOptions.developmentMode = true;
   engineOptions.echoLog = options.echoLog;
   if (options.journal)
     engineOptions.openPrefs = [options, &out] {

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/sdk/SandboxAds.h"
 #include "profile/GameData.h"
 
 namespace autoplay {
@@ -18,6 +19,8 @@ namespace {
 constexpr double kDaySeconds = 24 * 3600;
 // A hero this far below the street fell out of it without dying: only a restart helps.
 constexpr float kLostBelow = -5;
+// Menu think times it takes to find an ad's close button.
+constexpr double kFindCloseButton = 2.5;
 }  // namespace
 
 AutoplaySession::AutoplaySession(zx::Engine& engine, AutoplayPlan plan, std::ostream& out)
@@ -49,6 +52,20 @@ bool AutoplaySession::Run() {
   return cursor_ > plan_.lastLevel;
 }
 
+// A full-screen ad covers everything: a rewarded video is watched to its end,
+// any other ad is closed once the player has found its close button.
+bool AutoplaySession::AdOnScreen(double now) {
+  zx::SandboxAds* ads = zx::SandboxAds::Current();
+  if (!ads || !ads->showing()) {
+    adSeenAt_ = -1;
+    return false;
+  }
+  fight_.ReleaseAll();
+  if (adSeenAt_ < 0) adSeenAt_ = now;
+  if (!ads->showing()->rewarded && now - adSeenAt_ > kFindCloseButton * plan_.skill.menuThinkSeconds) ads->CloseByPlayer();
+  return true;
+}
+
 int AutoplaySession::LevelToPlay() const {
   if (GameData::IsLevelUnlock(cursor_)) return cursor_;
   for (int level = cursor_ - 1; level >= 1; --level)
@@ -58,6 +75,7 @@ int AutoplaySession::LevelToPlay() const {
 
 void AutoplaySession::BeforeFrame() {
   const double now = frames_ * kFrame;
+  if (AdOnScreen(now)) return;
   const std::string& scene = engine_.LoadedSceneName();
   if (scene == "InGame") {
     InLevel(now);

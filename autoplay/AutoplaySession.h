@@ -53,6 +53,7 @@ private:
   static constexpr double kFrame = 1.0 / 60.0;
 
   int LevelToPlay() const;
+  bool AdOnScreen(double now);
   void BeforeFrame();
   void InLevel(double now);
   void BackInMenu();
@@ -79,6 +80,7 @@ private:
   bool heroDown_ = false;
   bool completeSeen_ = false;
   int levelsToday_ = 0;
+  double adSeenAt_ = -1;
 };
 
 }  // namespace autoplay
