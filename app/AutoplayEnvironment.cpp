@@ -15,7 +15,7 @@ bool RunsAutoplay() {
   std::ifstream in("/proc/self/cmdline", std::ios::binary);
   const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::size_t first = line.find('\0');
-  return first != std::string::npos && line.compare(first + 1, std::string::npos, "autoplay", 0, 8) == 0 &&
+  return first != std::string::npos && line.compare(first + 1, 8, "autoplay") == 0 &&
          (line.size() == first + 9 || line[first + 9] == '\0');
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/net/HttpClient.h"
 #include "platform/sdk/SandboxAds.h"
 #include "profile/GameData.h"
 
@@ -19,6 +20,7 @@ namespace {
 constexpr double kDaySeconds = 24 * 3600;
 // A hero this far below the street fell out of it without dying: only a restart helps.
 constexpr float kLostBelow = -5;
+constexpr double kNetWaitSeconds = 10;
 // Menu think times it takes to find an ad's close button.
 constexpr double kFindCloseButton = 2.5;
 }  // namespace
@@ -38,6 +40,10 @@ bool AutoplaySession::Run() {
   // A store that was played before: the planned levels already cleared are not played again.
   while (cursor_ <= plan_.lastLevel && GameData::GetBestScore(cursor_) > 0) ++cursor_;
   while (cursor_ <= plan_.lastLevel && !gaveUp_ && !engine_.QuitRequested()) {
+    // Frames run far faster than the network: each transfer is let finish
+    // before the next frame, so that it lands in the same frame every run.
+    if (zx::HttpClient* http = zx::HttpClient::Current(); http && http->InFlight() > 0)
+      http->WaitForTransfers(kNetWaitSeconds);
     BeforeFrame();
     engine_.Frame(kFrame);
     ++frames_;

@@ -88,6 +88,10 @@ struct LevelData {
   // Where wave `wave`'s area begins: the previous area's end, or the street's start.
   float AreaStart(std::size_t wave) const;
   int EnemyCount() const;
+  // How many enemies of a wave may close in on the hero at once: two while
+  // the first levels teach the fight, three after.
+  int MaxAttackers() const { return number <= kGentleLevels ? 2 : 3; }
+  static constexpr int kGentleLevels = 12;
   int EnemyCount(std::size_t wave) const;
   // Where the enemies of wave `wave` stand before it starts, in their order,
   // each on solid street clear of the holes.

@@ -75,9 +75,9 @@ EnemyType Brawler() {
   kick.collHeight = 0.9f;
   kick.hitSFX = "EnemyKickHit";
   t.attacks = {Blow("Hook", 2, 0.6f, 0.3f), kick};
-  // The knock-down kick goes through punches; three blows in a row and it answers with it.
+  // The knock-down kick goes through punches; four blows in a row and it answers with it.
   t.armouredAttack = 1;
-  t.counterAfterHits = 3;
+  t.counterAfterHits = 4;
   t.counterAttack = 1;
   t.guardInChainChance = 20;
   return t;

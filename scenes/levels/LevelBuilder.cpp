@@ -115,6 +115,7 @@ LevelBuilder::Built LevelBuilder::Build(zx::World& world, const LevelData& level
   auto& waveSystem = world.CreateObject("EnemyWaveSystem").AddComponent<EnemyWaveSystem>();
   waveSystem.EnemyWaves = std::move(waves);
   waveSystem.activateSlowMotionOnLastHit = true;
+  waveSystem.MaxAttackers = level.MaxAttackers();
   waveSystem.handPointer = screens.handPointer;
   built.waves = &waveSystem;
 
