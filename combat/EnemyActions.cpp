@@ -84,6 +84,12 @@ void EnemyActions::Start() {
 void EnemyActions::FixedUpdate() {
   const zx::Rigidbody* body = body_.rigidbody();
   if (!body) return;
+  // Thrown clear of the street (over a wall, say) it would fall for ever and
+  // its wave could never be cleared: it is out of the fight.
+  if (!isDead && Position().y < kFellOutBelow) {
+    if (HealthSystem* health = Health()) health->SubstractHealth(health->CurrentHp);
+    return;
+  }
   isGrounded = body->IsOnGround();
   body_.ApplyVelocity();
 }
@@ -215,6 +221,7 @@ EnemyActions::Probe& EnemyActions::ProbeFor(zx::Vec3 step) {
 
 zx::Vec3 EnemyActions::SafeMove(zx::Vec3 move) {
   cliffSpotted = wallspotted = false;
+  const float along = std::fabs(move.x);
   for (float zx::Vec3::*axis : {&zx::Vec3::x, &zx::Vec3::z}) {
     if (move.*axis == 0) continue;
     zx::Vec3 step{};
@@ -223,6 +230,15 @@ zx::Vec3 EnemyActions::SafeMove(zx::Vec3 move) {
     cliffSpotted = cliffSpotted || probe.cliff;
     wallspotted = wallspotted || probe.wall;
     if (probe.cliff || probe.wall) move.*axis = 0;
+  }
+  // A hole straight ahead and nothing to do in depth: step aside along its
+  // edge, towards the middle of the street first, to find the way round it.
+  if (cliffSpotted && move.x == 0 && move.z == 0 && along > 0) {
+    const float middle = Position().z > 0 ? -1.0f : 1.0f;
+    for (const float side : {middle, -middle}) {
+      const zx::Vec3 aside{0, 0, side * along};
+      if (const Probe& probe = ProbeFor(aside); !probe.cliff && !probe.wall) return aside;
+    }
   }
   return move;
 }

@@ -36,6 +36,8 @@ public:
   // How long a probe's answer is trusted while walking on the same way: at
   // walking speed the look-ahead still covers the ground walked meanwhile.
   static constexpr float kProbeInterval = 0.1f;
+  // Below this height an enemy has left the street and falls out of the fight.
+  static constexpr float kFellOutBelow = -10;
   // The tag of the boxes that close a wave's area: they stop the hero and a
   // flying enemy, but an enemy walks through one to reach a hero knocked past it.
   static constexpr const char* kWaveAreaTag = "WaveArea";

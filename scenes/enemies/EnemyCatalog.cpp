@@ -124,9 +124,10 @@ EnemyType Boss() {
   return t;
 }
 
-// Every type waits off the screen and sees the hero from there, so that its
-// wave walks in from the edges as soon as it starts.
-constexpr float kSeesFromOffScreen = 18;
+// Every type waits off the screen and sees the hero from anywhere on the
+// street, so that its wave walks in from the edges as soon as it starts (and
+// one left behind still finds a hero knocked on past an area box).
+constexpr float kSeesFromOffScreen = 80;
 
 const std::map<std::string, EnemyType>& Types() {
   static const std::map<std::string, EnemyType> types = [] {

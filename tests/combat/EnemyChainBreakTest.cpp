@@ -127,3 +127,22 @@ INSTANTIATE_TEST_SUITE_P(Chances, EnemyGuardInChainTest,
 
 }  // namespace
 }  // namespace combattest
+
+namespace combattest {
+namespace {
+
+// An enemy thrown clear of the street falls out of the fight instead of
+// falling for ever, so that its wave can still be cleared.
+TEST_F(EnemyChainBreakTest, AnEnemyFallenFarBelowTheStreetIsOutOfTheFight) {
+  int removed = 0;
+  const auto token = EnemyActions::OnUnitDestroy.Add([&](zx::GameObject*) { ++removed; });
+  enemy.transform().localPosition = {0, EnemyActions::kFellOutBelow - 1, 0};
+  Seconds(0.1);
+  EXPECT_TRUE(enemy.isDead);
+  EXPECT_EQ(Hp(), 0);
+  EXPECT_EQ(removed, 1);
+  EnemyActions::OnUnitDestroy.Remove(token);
+}
+
+}  // namespace
+}  // namespace combattest
