@@ -62,10 +62,7 @@ void BigAd2017::PutPictureInPlace() {
   if (!slot) return;
   PictureHolder::ShowIn(slot, holder->picture);
   fetchedList.front().texture = holder->picture;
-  if (auto* button = slot->gameObject().GetComponent<zx::Button>()) {
-    const std::string url = fetchedList.front().marketUrl;
-    button->AddListener([url] { PromoAddresses::Open(url); });
-  }
+  PictureHolder::TapOpens(slot, fetchedList.front().marketUrl);
   canShow = true;
 }
 

@@ -22,7 +22,7 @@ public:
   int maxCount = 1;
   std::string playMod;       // inserted into the picture's file name
   bool canclickable = true;  // the first close opens the store page instead
-  zx::Ref<zx::Image> bigAdPic;  // its object carries the Button
+  zx::Ref<zx::Image> bigAdPic;  // takes taps once it shows the game
 
   bool TakesFrameHooks() const override { return false; }
 

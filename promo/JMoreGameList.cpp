@@ -11,17 +11,6 @@
 
 zx::Ref<JMoreGameList> JMoreGameList::instance;
 
-namespace {
-zx::Button* ButtonOf(const zx::Ref<zx::Image>& slot) {
-  zx::Image* image = slot.get();
-  return image ? image->gameObject().GetComponent<zx::Button>() : nullptr;
-}
-
-void OpenOnTap(zx::Button* button, const std::string& url) {
-  if (button) button->AddListener([url] { PromoAddresses::Open(url); });
-}
-}  // namespace
-
 void JMoreGameList::Awake() { instance = this; }
 
 std::string JMoreGameList::FeatureAddress(const JMoreGameClass& game) const {
@@ -99,7 +88,7 @@ void JMoreGameList::SetFeaturePicture() {
   isFeaturePicReady = true;
   fetchedFeatureGame.texture = holder->picture;
   PictureHolder::ShowIn(featureSprite.get(), holder->picture);
-  OpenOnTap(ButtonOf(featureSprite), fetchedFeatureGame.marketUrl);
+  PictureHolder::TapOpens(featureSprite.get(), fetchedFeatureGame.marketUrl);
 }
 
 void JMoreGameList::SetExitPicture() {
@@ -108,7 +97,7 @@ void JMoreGameList::SetExitPicture() {
   isExitPicReady = true;
   fetchedExitGame.texture = holder->picture;
   PictureHolder::ShowIn(exitSprite.get(), holder->picture);
-  OpenOnTap(ButtonOf(exitSprite), fetchedExitGame.marketUrl);
+  PictureHolder::TapOpens(exitSprite.get(), fetchedExitGame.marketUrl);
 }
 
 void JMoreGameList::FillScroller() {
@@ -128,10 +117,10 @@ void JMoreGameList::FillScroller() {
     if (i < kExitPageSlots) {
       const zx::Ref<zx::Image> exitPic = i < exitPics.size() ? exitPics[i] : nullptr;
       PictureHolder::ShowIn(exitPic.get(), sprite);
-      OpenOnTap(ButtonOf(exitPic), url);
-      if (i < downloadPics.size()) OpenOnTap(downloadPics[i].get(), url);
+      PictureHolder::TapOpens(exitPic.get(), url);
+      if (i < downloadPics.size()) PictureHolder::TapOpens(downloadPics[i].get(), url);
     }
-    OpenOnTap(ButtonOf(icon), url);
+    PictureHolder::TapOpens(icon.get(), url);
     isMoreGameReady = true;
   }
 }

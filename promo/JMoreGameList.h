@@ -44,12 +44,13 @@ public:
   bool isExitPicReady = false;
   bool isMoreGameReady = false;
 
-  // Screen slots, set with the panels (each image's object carries a Button).
+  // Screen slots, set with the panels; a slot takes taps (gets its Button)
+  // once it has a game to open.
   zx::Ref<zx::Image> featureSprite;
   zx::Ref<zx::Image> exitSprite;
   std::vector<zx::Ref<zx::Image>> moreGameIcons;
   std::vector<zx::Ref<zx::Image>> exitPics;
-  std::vector<zx::Ref<zx::Button>> downloadPics;
+  std::vector<zx::Ref<zx::Image>> downloadPics;  // the download buttons' faces
 
   void Awake() override;
   bool TakesFrameHooks() const override { return false; }

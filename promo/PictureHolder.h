@@ -20,6 +20,10 @@ public:
   // Puts a picture (by name) into an image slot, shown untinted; an empty
   // name empties the slot, which then shows its own colour.
   static void ShowIn(zx::Image* slot, const std::string& picture);
+  // Makes a tap on the slot open `url`: the slot's button (added with the
+  // first handler, so a slot with nothing to open takes no taps) gets one
+  // more handler; `replace` drops the ones added before.
+  static void TapOpens(zx::Image* slot, const std::string& url, bool replace = false);
   // A copy of `holderTemplate` under the same parent; null without a template.
   static PictureHolder* CopyOf(PictureHolder* holderTemplate, const std::string& name);
 };

@@ -1,15 +1,27 @@
 #pragma once
 #include <string>
 
-// Where the promo panels find what they need from the layers above them,
-// reached by name (the ads services sit in a folder that uses this one).
+// Where the ads data and the promo pictures come from, and opening the
+// addresses the panels hold. The addresses are the service configuration's
+// (`JAds.xmlUrlAndroid`, `JAds.imagePathUrl`, which the environment can
+// point elsewhere) unless a server was set for this process (tests, tools);
+// the placement policy's running copy of the folder (`imagePathUrl`) comes
+// next. Reached by name: the services sit in a folder that uses this one.
 class PromoAddresses {
 public:
   PromoAddresses() = delete;
 
-  // The promo picture folder: the placement policy's `imagePathUrl` while it
-  // runs, else the service configuration's `JAds.imagePathUrl`.
+  // Points the ads-data request and the picture folder at one server for
+  // the rest of the process ("http://127.0.0.1:8080"); empty goes back to
+  // the configuration.
+  static void UseServer(const std::string& baseUrl);
+  // The ads-data endpoint the start-up request posts to.
+  static std::string Endpoint();
+  // The promo picture folder, ending in '/'.
   static std::string ImageFolder();
   // Opens an address with the system; an empty one is ignored.
   static void Open(const std::string& url);
+
+  static constexpr const char* kEndpointPath = "/mobilegames/datagames/selectgamecontrollerv2.php";
+  static constexpr const char* kImageFolderPath = "/mobilegames/datagames/imgads/";
 };

@@ -37,11 +37,8 @@ void SmallAd2017::ShowGame(const std::string& sprite, const std::string& url) {
   zx::Image* slot = adPic.get();
   if (!slot) return;
   PictureHolder::ShowIn(slot, sprite);
-  if (auto* button = slot->gameObject().GetComponent<zx::Button>()) {
-    // Only the newest game may open: the handler of the previous one goes.
-    button->RemoveAllListeners();
-    button->AddListener([url] { PromoAddresses::Open(url); });
-  }
+  // Only the newest game may open: the handler of the previous one goes.
+  PictureHolder::TapOpens(slot, url, true);
 }
 
 void SmallAd2017::OpenUrl(std::string _url) { PromoAddresses::Open(_url); }

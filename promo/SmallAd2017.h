@@ -14,7 +14,7 @@ public:
 
   bool canShow = false;
   int currentMoreGameCount = 0;
-  zx::Ref<zx::Image> adPic;  // its object carries the Button
+  zx::Ref<zx::Image> adPic;  // takes taps once it shows a game
   // The address the banner opens now (the tap handler's).
   std::string currentUrl;
 

@@ -19,15 +19,14 @@ namespace {
 // Above every scene's own canvases.
 constexpr int kPromoSortOrder = 500;
 constexpr int kMoreGameSlots = 5;
-constexpr float kIconSize = 190;
-constexpr float kIconGap = 26;
+constexpr float kIconSize = 170;
+constexpr float kIconGap = 40;
 
-// An image slot that takes taps: empty (its colour) until a picture lands.
+// An image slot: empty (its colour) until a picture lands, when the panel
+// also makes it open the game.
 zx::Image& PictureSlot(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
                        float h) {
-  zx::Image& slot = Rect(world, parent, name, x, y, w, h, palette::kRow);
-  slot.gameObject().AddComponent<zx::Button>();
-  return slot;
+  return Rect(world, parent, name, x, y, w, h, palette::kRow);
 }
 
 zx::GameObject& Screen(zx::World& world, zx::GameObject& canvas, const std::string& name) {
@@ -49,15 +48,15 @@ void Heading(zx::World& world, zx::GameObject& parent, const std::string& text, 
   Rect(world, parent, "Accent", 0, y - 34, 420, 5, palette::kAccent);
 }
 
-zx::Button& HideAllButton(zx::World& world, zx::GameObject& parent, JAdsHandler& presenter, const std::string& caption,
-                          float x, float y, float w = 240) {
-  zx::Button& button = CreateButton(world, parent, "Close", caption, x, y, w, 70, palette::kQuiet);
+zx::Button& HideAllButton(zx::World& world, zx::GameObject& parent, JAdsHandler& presenter, const std::string& name,
+                          const std::string& caption, float x, float y, float w = 240) {
+  zx::Button& button = CreateButton(world, parent, name, caption, x, y, w, 70, palette::kQuiet);
   button.AddSceneListener(presenter, "HideAll");
   return button;
 }
 
-zx::Button& QuitButton(zx::World& world, zx::GameObject& parent, float x, float y) {
-  zx::Button& button = CreateButton(world, parent, "Quit", "QUIT", x, y, 240, 70, palette::kPrimary);
+zx::Button& QuitButton(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y) {
+  zx::Button& button = CreateButton(world, parent, name, "QUIT", x, y, 240, 70, palette::kPrimary);
   button.AddListener([] { zx::Application::Quit(); });
   return button;
 }
@@ -66,18 +65,20 @@ void BuildMoreGames(zx::World& world, zx::GameObject& canvas, JAdsHandler& prese
   zx::GameObject& dim = Dim(world, canvas).gameObject();
   dim.SetActive(false);
   zx::GameObject& panel = Screen(world, canvas, "MoreGames");
-  Card(world, panel, 1180, 540);
-  Heading(world, panel, "MORE GAMES", 220);
-  Label(world, panel, "Hint", "Tap a game to get it from the store", 24, 0, 150, palette::kMuted);
+  Card(world, panel, 1180, 690);
+  Heading(world, panel, "MORE GAMES", 300);
+  // The featured game on top, the listed games in a row beneath.
+  list.featureSprite = PictureSlot(world, panel, "FeaturedGame", 0, 120, 560, 280);
+  Label(world, panel, "Hint", "Tap a game to get it from the store", 22, 0, -40, palette::kMuted);
   const float first = -(kMoreGameSlots - 1) * (kIconSize + kIconGap) / 2;
   for (int i = 0; i < kMoreGameSlots; ++i) {
-    zx::Image& slot = PictureSlot(world, panel, "Game" + std::to_string(i), first + i * (kIconSize + kIconGap), 10,
+    zx::Image& slot = PictureSlot(world, panel, "Game" + std::to_string(i), first + i * (kIconSize + kIconGap), -140,
                                   kIconSize, kIconSize);
     list.moreGameIcons.push_back(slot);
   }
-  zx::Button& store = CreateButton(world, panel, "AllGames", "ALL OUR GAMES", -150, -185, 280, 70, palette::kSecondary);
+  zx::Button& store = CreateButton(world, panel, "MoreGamesAllGames", "ALL OUR GAMES", -150, -290, 280, 64, palette::kSecondary);
   store.AddSceneListener(presenter, "OpenAppStore");
-  HideAllButton(world, panel, presenter, "BACK", 150, -185);
+  HideAllButton(world, panel, presenter, "MoreGamesBack", "BACK", 150, -290);
   presenter.moreGameContent = {zx::ObjectRef(dim), zx::ObjectRef(panel)};
 }
 
@@ -87,10 +88,10 @@ void BuildExitPage(zx::World& world, zx::GameObject& canvas, JAdsHandler& presen
   Card(world, page, 900, 640);
   Heading(world, page, "LEAVING ALREADY?", 270);
   list.exitSprite = PictureSlot(world, page, "ExitPicture", 0, 20, 720, 405);
-  zx::Button& info = CreateButton(world, page, "Info", "i", 400, 270, 56, 56, palette::kSecondary);
+  zx::Button& info = CreateButton(world, page, "ExitPageInfo", "i", 400, 270, 56, 56, palette::kSecondary);
   info.AddSceneListener(presenter, "OnShowInfoExitPage");
-  QuitButton(world, page, -140, -260);
-  HideAllButton(world, page, presenter, "PLAY ON", 140, -260);
+  QuitButton(world, page, "ExitPageQuit", -140, -260);
+  HideAllButton(world, page, presenter, "ExitPagePlayOn", "PLAY ON", 140, -260);
   zx::Image& infoCard = Rect(world, page, "InfoCard", 0, 20, 720, 150, palette::kHeaderStrip);
   Label(world, infoCard.gameObject(), "InfoText", "Another game from the makers of Zentharox.", 26, 0, 22,
         palette::kBody);
@@ -110,12 +111,13 @@ void BuildExitPage2(zx::World& world, zx::GameObject& canvas, JAdsHandler& prese
   for (int i = 0; i < static_cast<int>(JMoreGameList::kExitPageSlots); ++i) {
     const float x = -405 + i * 270.0f;
     list.exitPics.push_back(PictureSlot(world, page, "ExitGame" + std::to_string(i), x, 40, 230, 230));
-    zx::Button& download =
-        CreateButton(world, page, "Download" + std::to_string(i), "DOWNLOAD", x, -115, 230, 56, palette::kGood, 24);
+    // A download button's face: it takes taps once its game's picture came.
+    zx::Image& download = Rect(world, page, "Download" + std::to_string(i), x, -115, 230, 56, palette::kGood);
+    Label(world, download.gameObject(), "Label", "DOWNLOAD", 24, 0, 0, palette::kWhite, true).width = 230;
     list.downloadPics.push_back(download);
   }
-  QuitButton(world, page, -140, -235);
-  HideAllButton(world, page, presenter, "PLAY ON", 140, -235);
+  QuitButton(world, page, "ExitPage2Quit", -140, -235);
+  HideAllButton(world, page, presenter, "ExitPage2PlayOn", "PLAY ON", 140, -235);
   presenter.exitpage2 = page;
 }
 
@@ -146,14 +148,14 @@ void BuildFreeCredit(zx::World& world, zx::GameObject& canvas, JAdsHandler& pres
   Label(world, page, "Hint", "Share the game or follow our channel for coins", 24, 0, 130, palette::kMuted);
   zx::GameObject* facadeObject = presenter.adsParent ? presenter.adsParent->FindChild("JAllCalls") : nullptr;
   if (JAllCalls* facade = facadeObject ? facadeObject->GetComponent<JAllCalls>() : nullptr) {
-    CreateButton(world, page, "ShareGroup", "SHARE IN A GROUP", 0, 50, 420, 70, palette::kGood)
+    CreateButton(world, page, "FreeCreditShareGroup", "SHARE IN A GROUP", 0, 50, 420, 70, palette::kGood)
         .AddSceneListener(*facade, "WhatsAppGroupShareToGetCoins");
-    CreateButton(world, page, "ShareFriend", "SHARE WITH A FRIEND", 0, -35, 420, 70, palette::kGood)
+    CreateButton(world, page, "FreeCreditShareFriend", "SHARE WITH A FRIEND", 0, -35, 420, 70, palette::kGood)
         .AddSceneListener(*facade, "WhatsAppNormalShareToGetCoins");
-    CreateButton(world, page, "Subscribe", "SUBSCRIBE", 0, -120, 420, 70, palette::kSecondary)
+    CreateButton(world, page, "FreeCreditSubscribe", "SUBSCRIBE", 0, -120, 420, 70, palette::kSecondary)
         .AddSceneListener(*facade, "OnYoutubeSubscribeClick");
   }
-  HideAllButton(world, page, presenter, "CLOSE", 0, -205);
+  HideAllButton(world, page, presenter, "FreeCreditClose", "CLOSE", 0, -205);
   presenter.freeCreditPage = page;
 }
 }  // namespace

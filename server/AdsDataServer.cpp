@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,8 @@ bool AdsDataServer::Start(const Options& options, std::string& error) {
   server_->set_payload_max_length(64 * 1024);
   server_->set_read_timeout(5, 0);
   server_->set_write_timeout(5, 0);
+  // Idle connections close soon, so Stop does not wait long for them.
+  server_->set_keep_alive_timeout(1);
   Route();
   port_ = options.port == 0 ? server_->bind_to_any_port(host_) : (server_->bind_to_port(host_, options.port) ? options.port : -1);
   if (port_ <= 0) {
@@ -87,8 +90,10 @@ bool AdsDataServer::Start(const Options& options, std::string& error) {
     port_ = 0;
     return false;
   }
-  // The socket already listens: connections made before the thread accepts wait in its backlog.
+  // The socket already listens: connections made before the thread accepts
+  // wait in its backlog. A stop is only heard once the loop runs.
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  for (int i = 0; i < 2000 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 
