@@ -55,8 +55,8 @@ zx::GameObject& CreateAdNetworks(zx::World& world, zx::GameObject& adsParent) {
 }
 
 // The ads object: the facade, toasts, the notification settings, the ads
-// data, the placement policy and the ad networks; the presenter and the
-// services join it as further children.
+// data with the presenter and its promo screens, the placement policy and
+// the ad networks; the services join it as further children.
 zx::GameObject& CreateAdsObjects(zx::World& world) {
   zx::GameObject& adsParent = world.CreateObject("AdsParent");
   world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();

@@ -53,7 +53,7 @@ void SandboxAdPainter::PaintFullScreen(const SandboxAds& ads, double now, SdlPai
     painter.FillRoundedRect(layout.ToScreen(stripe), 12 * layout.scale(), kCreativeStripe);
   }
   painter.DrawText(ad->rewarded ? "Watch to the end for your reward" : "Your game will continue after this ad",
-                   Look(40, layout, kText, true), layout.ToScreen(Shifted(creative, 40)));
+                   Look(34, layout, kText, true), layout.ToScreen(Shifted(creative, 40)));
   painter.DrawText(SandboxAdLayout::Caption(*ad), Look(24, layout, kMutedText),
                    layout.ToScreen(Shifted(creative, -60)));
   const CanvasRect countdown{0, -280, 800, 60};
@@ -69,8 +69,10 @@ void SandboxAdPainter::PaintBanner(const SandboxAds& ads, SdlPainter& painter, c
   painter.FillRect(layout.ToScreen(banner), kBannerEdge);
   const CanvasRect inner{banner.centreX, banner.centreY, banner.width - 8, banner.height - 8};
   painter.FillRect(layout.ToScreen(inner), kBannerFill);
-  painter.DrawText("Sandbox banner \xC2\xB7 " + *ads.visibleBanner() + "   Try Zentharox Street Legends!",
-                   Look(24, layout, kBannerText, true), layout.ToScreen(inner));
+  painter.DrawText("Street Legends \xE2\x80\x94 play free!", Look(28, layout, kBannerText, true),
+                   layout.ToScreen(Shifted(inner, 14)));
+  painter.DrawText("sandbox banner \xC2\xB7 " + *ads.visibleBanner(), Look(16, layout, kBannerEdge),
+                   layout.ToScreen(Shifted(inner, -26)));
 }
 
 }  // namespace zx

@@ -2,7 +2,8 @@
 // the sandbox networks filling: the menu's coin videos and hero unlock and
 // the level's revive, free coins and doubled bonus pay when a video is watched
 // to the end, nothing when it is skipped or fails to show, and once when a
-// network reports the same view twice. The game uses the ads data it ships
+// network reports the same view twice (or AppLovin reports one view in three
+// texts). The game uses the ads data it ships
 // with (the test run's request goes to a closed port).
 #include <gtest/gtest.h>
 
@@ -87,6 +88,14 @@ TEST(RewardedVideoJourney, MenuCoinVideosAndAHeroUnlockPayForWatchedVideosOnly) 
       {"advance 5.3", "null"},
       {"pref PlayerIsPlayer3Unlock", "\"true\""},
       {"count toast \"Successfully Unlock Player\"", "1"},
+      // An AppLovin view forwarded by its host: displayed, approved and approved with
+      // details pay one coin video (the third: 2000).
+      {"set Menu rewardType DoubleEarning", "null"},  // what a coin video is asked for
+      {"sdk events DISPLAYEDREWARDED", "null"},
+      {"sdk events REWARDAPPROVED", "null"},
+      {"sdk events \"REWARDAPPROVEDINFO|amount=1|currency=coins\"", "null"},
+      {"sdk events HIDDENREWARDED", "null"},
+      {"call GameData GetCoins", "2000"},
   }});
   testsupport::ExpectDriveReplies(steps);
 }
