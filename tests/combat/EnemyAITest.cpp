@@ -78,11 +78,11 @@ TEST_F(EnemyAITest, AnEmptyAttackListIsReportedOnceAndTheEnemyJustWaits) {
 
 TEST_F(EnemyAITest, AnEnemyWaitsUntilTheHeroComesInSightThenWalksUpToIt) {
   SpawnHero({0, 0, 0});
-  // Beyond its sight (every type sees from off the screen, 18 units).
-  EnemyAI& thug = SpawnEnemy("Thug", {20, 0, 0});
+  EnemyAI& thug = SpawnEnemy("Thug", {14, 0, 0});
+  thug.sightDistance = 10;  // the levels' enemies see the whole street; this one is short-sighted
   Seconds(1);
   EXPECT_FALSE(thug.targetSpotted);
-  EXPECT_FLOAT_EQ(X(thug), 20);
+  EXPECT_FLOAT_EQ(X(thug), 14);
   EXPECT_EQ(thug.range, RANGE::FARRANGE);
   thug.transform().localPosition.x = 8;
   Seconds(0.5);
