@@ -19,12 +19,9 @@ void CommitJournal::Erase(const std::string& key) {
 bool CommitJournal::Commit() {
   if (!inner_->HasPendingWrites()) return inner_->Commit();
   nlohmann::json writes = nlohmann::json::object();
-  for (const auto& [key, value] : pending_) {
-    if (!value) {
-      writes[key] = nullptr;
-      continue;
-    }
-    std::visit([&](const auto& v) { writes[key] = v; }, *value);
+  for (const auto& entry : pending_) {
+    nlohmann::json& slot = writes[entry.first];
+    if (entry.second) std::visit([&slot](const auto& v) { slot = v; }, *entry.second);
   }
   const long long sequence = ++sequence_;
   out_ << nlohmann::json{{"pending", sequence}, {"writes", writes}}.dump() << '\n' << std::flush;
