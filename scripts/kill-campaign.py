@@ -163,8 +163,8 @@ def main():
         committed, open_step, started = journal(child.lines)
         # A launch failed when the game ended by itself with an error (1 is a bot
         # that gave up on a level), or printed
-        # nothing in half a second; a kill sooner than that may just beat its first line.
-        if (finished and child.status not in (0, 1)) or (not started and delay >= 0.5):
+        # nothing in 3 s (a sanitizer build starts slowly); a kill sooner may just beat its first line.
+        if (finished and child.status not in (0, 1)) or (not started and delay >= 3):
             not_started += 1
             print(f"round {round_number}: the game did not start (status {child.status}): {child.lines[:3]}")
         elif not started:
