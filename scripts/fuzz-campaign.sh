@@ -26,6 +26,8 @@ if [[ ${#targets[@]} -eq 0 ]]; then
   for dir in fuzz/corpus/*/; do targets+=("$(basename "$dir")"); done
 fi
 bash scripts/build-fuzzer.sh >/dev/null || exit 1
+# Leaks of system libraries the game cannot free (SDL's per-thread error text) are not findings.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 
 run_one() {
   local target=$1 exe=build/fuzz/fuzz/zx_${1}_fuzzer
