@@ -14,6 +14,7 @@ struct AppOptions {
   AppMode mode = AppMode::Help;
   std::optional<std::string> prefsPath;
   bool memoryPrefs = false;
+  std::optional<bool> legacyMenu;  // --menu legacy|current, in every mode: which menu the run plays with
   std::string culture;  // empty: from the environment
   std::optional<std::uint64_t> seed;
   std::optional<DateTime> clock;  // drive: the manual clock's start

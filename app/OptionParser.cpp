@@ -31,6 +31,13 @@ const std::map<std::string, ModeOptions>& Modes() {
 
 bool IsHelp(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
+// --menu legacy|current: taken by every mode, since each plays with one of the two menus.
+bool ApplyMenu(const std::string& value, AppOptions& out, std::string& error) {
+  if (value == "legacy" || value == "current") out.legacyMenu = value == "legacy";
+  else error = "--menu needs legacy or current, got \"" + value + "\"";
+  return error.empty();
+}
+
 std::optional<double> ParseSeconds(const std::string& text) {
   double value = 0;
   const char* end = text.data() + text.size();
@@ -125,6 +132,10 @@ std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& ar
   std::set<std::string> given;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& option = args[i];
+    if (option == "--menu") {
+      if (!ApplyMenu(i + 1 < args.size() ? args[++i] : "", options, error)) return std::nullopt;
+      continue;
+    }
     if (!mode->second.options.count(option)) {
       error = "unknown option \"" + option + "\" for " + args[0];
       return std::nullopt;
@@ -171,6 +182,8 @@ std::string OptionParser::Usage() {
          "      after that many seconds and exits. With --script, first runs the file's driver commands\n"
          "      (as drive reads them; replies on standard output) in the window, then plays on.\n"
          "      Where there is no display, runs headless instead.\n"
+         "  --menu legacy, in any mode, plays with the older menu (scene MenuOld, its levels in scene Game);\n"
+         "      --menu current (the default) with the usual one.\n"
          "  zentharox run --seconds S [--prefs PATH] [--culture NAME] [--seed N] [--dev]\n"
          "      Headless from launch for S seconds of 1/60 s frames, printing each scene load and log line.\n"
          "  zentharox drive [--prefs PATH | --memory-prefs] [--seed N] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME] [--dev]\n"

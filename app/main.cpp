@@ -13,6 +13,7 @@
 #include "platform/core/ClassDB.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/prefs/StoreLock.h"
+#include "profile/MenuVariant.h"
 #include "server/AdsDataServer.h"
 
 namespace {
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
   if (!ClassDatabaseIsSound()) return kBrokenBuild;
+  if (options->legacyMenu) MenuVariant::UseLegacyMenu(*options->legacyMenu);
   // The game and the platform report their own failures; this only keeps a
   // stray exception from ending the process without a word.
   try {

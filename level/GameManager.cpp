@@ -27,7 +27,6 @@ namespace {
 constexpr const char* kHelpShowedKey = "HelpShowed";
 constexpr const char* kPickUpCountKey = "PickUpCount";
 constexpr const char* kRatedKey = "IsRatedTheGame";
-constexpr const char* kMenuScene = "Menu";
 constexpr const char* kHeroTag = "Player";
 constexpr const char* kKeepXRespawn = "DPos";
 constexpr const char* kAdsData = "AdsDataHelper";
@@ -393,7 +392,7 @@ zx::Routine GameManager::LoadMenu() {
   ShowBanner();
   co_await zx::WaitForSeconds{3};
   HideBanner();
-  zx::SceneManager::LoadScene(kMenuScene);
+  zx::SceneManager::LoadScene(menuScene);
 }
 
 zx::Routine GameManager::ReLoadGame() {
@@ -652,6 +651,7 @@ ZX_REGISTER(GameManager) {
   ZX_FIELD(GameManager, youtubeSubs_LS);
   ZX_FIELD(GameManager, ratePopUp);
   ZX_FIELD(GameManager, saveMeCountdown);
+  ZX_FIELD(GameManager, menuScene);
   c.property("currentPage", [](GameManager& g) { return g.currentPage(); });
   c.property("videoPending", [](GameManager& g) { return g.videoPending(); });
   ZX_METHOD(GameManager, Level);

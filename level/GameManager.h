@@ -90,6 +90,8 @@ public:
   zx::ObjectRef ratePopUp;
   // Ours: the seconds left until the revive offer's decline button shows.
   zx::Ref<PageCountdown> saveMeCountdown;
+  // Ours: the menu scene the level returns to ("Game" goes back to "MenuOld").
+  std::string menuScene = "Menu";
 
   void Awake() override;
   void Start() override;

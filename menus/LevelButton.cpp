@@ -4,6 +4,7 @@
 #include <string>
 
 #include "menus/Menu.h"
+#include "menus/MenuOld.h"
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -60,6 +61,9 @@ void LevelButton::CheckDetail() {
   }
   // More videos stored than the table asks leave none to watch, not a negative count.
   if (watchCountTxt && menu) watchCountTxt->text = std::to_string(std::max(0, menu->GetWatchCountLevel(n))) + "X";
+  // The older menu's buttons carry global level numbers, and it counts videos by them.
+  const MenuOld* legacy = watchCountTxt && !menu ? SceneLegacyMenu() : nullptr;
+  if (legacy) watchCountTxt->text = std::to_string(legacy->GetWatchCountLevel(g)) + "X";
   if (g > 0 && GameData::IsLevelUnlock(g)) ShowOne(unlockObj, lockObj);
   else ShowOne(lockObj, unlockObj);
 }
@@ -80,6 +84,11 @@ zx::Routine LevelButton::Shake() {
   }
   transform().localPosition = restPosition_;
   shaking_ = false;
+}
+
+const MenuOld* LevelButton::SceneLegacyMenu() const {
+  if (const MenuOld* menu = MenuOld::instance.get()) return menu;
+  return gameObject().world().FindObjectOfType<MenuOld>(true);
 }
 
 Menu* LevelButton::SceneMenu() const {

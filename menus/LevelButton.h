@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 
 class Menu;
+class MenuOld;
 
 // One button of the level list: shows the level of the chosen map with its
 // picture, label, best score, the videos it would take and a locked or open
@@ -36,6 +37,7 @@ public:
 
 private:
   Menu* SceneMenu() const;
+  const MenuOld* SceneLegacyMenu() const;
   zx::Routine Shake();
 
   zx::Vec3 restPosition_;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "menus/Menu.h"
+#include "menus/MenuOld.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
@@ -36,6 +37,7 @@ zx::Component* NotificationService() {
 
 void NotifyMenuOfClaim() {
   if (Menu::instance) Menu::instance->OnClaimDailyReward();
+  if (MenuOld::instance) MenuOld::instance->OnClaimDailyReward();
 }
 
 // Coins after adding `amount`, kept inside the stored integer's range.

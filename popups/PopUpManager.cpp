@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "menus/Menu.h"
+#include "menus/MenuOld.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/ClassDB.h"
 #include "platform/core/GameObject.h"
@@ -110,6 +111,7 @@ void PopUpManager::OnClosePopUP() {
 
 void PopUpManager::OnWatchToGetCoins() {
   if (Menu* menu = Menu::instance.get()) menu->OnWatchToGetCoins();
+  if (MenuOld* menu = MenuOld::instance.get()) menu->OnWatchToGetCoins();
   OnClosePopUP();
 }
 
@@ -118,6 +120,7 @@ void PopUpManager::OnWatchToGetGmes() { OnWatchToGetCoins(); }
 
 void PopUpManager::OnStore() {
   if (Menu* menu = Menu::instance.get()) menu->CurrancyButtton();
+  if (MenuOld* menu = MenuOld::instance.get()) menu->OnPlusStore();
   OnClosePopUP();
 }
 

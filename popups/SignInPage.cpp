@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/SceneManager.h"
+#include "profile/MenuVariant.h"
 #include "services/JAds.h"
 #include "services/JAllCalls.h"
 
@@ -37,7 +38,7 @@ void SignInPage::OnGuest() { LoadMenu(); }
 void SignInPage::LoadMenu() {
   SetShown(loadingObj, true);
   SetShown(signInPage, false);
-  zx::SceneManager::LoadScene("Menu");
+  zx::SceneManager::LoadScene(MenuVariant::MenuSceneName());
 }
 
 void SignInPage::Close() { zx::Application::Quit(); }

@@ -6,6 +6,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
+#include "profile/MenuVariant.h"
 #include "profile/RewardFlags.h"
 
 void SplashLoader::Start() {
@@ -34,7 +35,8 @@ void SplashLoader::KeepAdsAlive() {
 
 zx::Routine SplashLoader::LoadNextSceneAfterSplash() {
   co_await zx::WaitForSeconds{kSplashSeconds};
-  zx::SceneManager::LoadScene(RewardFlags::IsSet(RewardFlags::kSignInGoogle) ? "Menu" : "SignInPage");
+  const bool signedIn = RewardFlags::IsSet(RewardFlags::kSignInGoogle);
+  zx::SceneManager::LoadScene(signedIn ? MenuVariant::MenuSceneName() : "SignInPage");
 }
 
 ZX_REGISTER(SplashLoader) {

@@ -134,8 +134,9 @@ void BuildBigAd(zx::World& world, zx::GameObject& canvas, JAdsHandler& presenter
 
 void BuildSmallBanner(zx::World& world, zx::GameObject& canvas, JAdsHandler& presenter, SmallAd2017& banner) {
   zx::GameObject& screen = Screen(world, canvas, "SmallAd");
-  banner.adPic = PictureSlot(world, screen, "SmallAdPicture", 470, -270, 280, 140);
-  zx::Button& close = CreateButton(world, screen, "CloseSmallAd", "x", 600, -210, 40, 40, palette::kQuiet, 22);
+  // Square, as the listed games' pictures are.
+  banner.adPic = PictureSlot(world, screen, "SmallAdPicture", 530, -250, 190, 190);
+  zx::Button& close = CreateButton(world, screen, "CloseSmallAd", "x", 610, -170, 36, 36, palette::kQuiet, 22);
   close.AddSceneListener(presenter, "HideAll");
   presenter.smallAd = screen;
 }

@@ -26,6 +26,8 @@ constexpr const char* kGameServices = "JGameServices";
 constexpr const char* kSocialNetwork = "JFacebook";
 // Game parts the rewards tell about, also by name: services do not depend on them.
 constexpr const char* kMenu = "Menu";
+// The older menu, live instead of Menu when a run plays with it.
+constexpr const char* kMenuOld = "MenuOld";
 constexpr const char* kGameManager = "GameManager";
 constexpr const char* kFreeCreditPanel = "JFreeCredit";
 constexpr const char* kSignInPage = "SignInPage";
@@ -103,6 +105,7 @@ bool JAllCalls::IsConnectedWithGoogle() { return false; }
 
 void JAllCalls::CallBackSignInGoogle() {
   zx::NamedInstance::Call(kMenu, "OnCallBackSignWithGoogle");
+  zx::NamedInstance::Call(kMenuOld, "OnCallBackSignWithGoogle");
   zx::NamedInstance::Call(kSignInPage, "OnCallBackSignWithGoogle");
 }
 
@@ -132,6 +135,9 @@ std::string JAllCalls::GetFbProfileImage() {
 void JAllCalls::ToastMessage(std::string msg) {
   if (JNotification::instance) JNotification::instance->ToastMessage(std::move(msg));
 }
+
+// The older menu pays the social network's first sign-in itself.
+void JAllCalls::CallBackSignInFacebook() { zx::NamedInstance::Call(kMenuOld, "OnCallBackSignWithFacebook"); }
 
 void JAllCalls::WhatsAppGroupShareToGetCoins() { StartShareForReward(IsWhatsAppGroupCreditGet(), kWhatsAppGroup); }
 void JAllCalls::WhatsAppNormalShareToGetCoins() { StartShareForReward(IsWhatsAppNormalCreditGet(), kWhatsAppNormal); }
@@ -163,6 +169,8 @@ void JAllCalls::LeaveFor(const char* pending) {
 void JAllCalls::SetSubscriptionOnOverCount() {
   SetIsSubscribeChannelTo("true");
   zx::NamedInstance::Call(kMenu, "UpdateCurrency");
+  // No coins were paid: the older menu only swaps its subscribe button for the free-credit one.
+  zx::NamedInstance::Call(kMenuOld, "SetAvailablityList");
   zx::NamedInstance::Call(kGameManager, "CallBackOnYouTubeSubscripe");
 }
 
@@ -208,6 +216,7 @@ void JAllCalls::PaySubscriptionOnReturn(bool quick, float now) {
     AddCoins(kSubscriptionCoins);
     SetIsSubscribeChannelTo("true");
     zx::NamedInstance::Call(kMenu, "UpdateCurrency");
+    zx::NamedInstance::Call(kMenuOld, "CallBackOnYouTubeSubscripe");
     zx::NamedInstance::Call(kGameManager, "UpdateCurrency");
     return;
   }

@@ -104,7 +104,7 @@ public:
   void GetFriendList() {}
   void OnInviteFriends() {}
   void CallBackOnInviteSucc() {}
-  void CallBackSignInFacebook() {}
+  void CallBackSignInFacebook();
   void SendAnalyticsUserAt(std::string /*page*/) {}
 
   // ---- Toasts and social rewards ----

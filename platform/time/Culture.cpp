@@ -12,6 +12,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -25,6 +26,8 @@ namespace {
 const char* const kDefaultName = "en-US";
 // Longer texts cannot be a date and time; refusing them early bounds ICU's work.
 constexpr std::size_t kLongestReadableText = 256;
+// More zeros than any int64 has digits are no use to anyone.
+constexpr int kMaxPaddedDigits = 19;
 
 std::string ToUtf8(const icu::UnicodeString& text) {
   std::string out;
@@ -316,6 +319,18 @@ std::string Culture::FormatGrouped(std::int64_t value) const {
   if (impl_->grouped == nullptr) return std::to_string(value);
   icu::UnicodeString text;
   impl_->grouped->format(static_cast<int64_t>(value), text);
+  return ToUtf8(WithPlainSpaces(text));
+}
+
+std::string Culture::FormatGrouped(std::int64_t value, int minimumDigits) const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  if (impl_->grouped == nullptr) return std::to_string(value);
+  // A copy, so that the shared formatter keeps its own digit count.
+  const std::unique_ptr<icu::NumberFormat> padded(impl_->grouped->clone());
+  if (padded == nullptr) return std::to_string(value);
+  padded->setMinimumIntegerDigits(std::clamp(minimumDigits, 1, kMaxPaddedDigits));
+  icu::UnicodeString text;
+  padded->format(static_cast<int64_t>(value), text);
   return ToUtf8(WithPlainSpaces(text));
 }
 

@@ -34,6 +34,9 @@ public:
 
   // An integer with the culture's digit grouping ("1,000" for en-US).
   std::string FormatGrouped(std::int64_t value) const;
+  // The same with at least `minimumDigits` integer digits, padded with the
+  // culture's zeros inside its grouping (5 digits: 80 reads "00,080" for en-US).
+  std::string FormatGrouped(std::int64_t value, int minimumDigits) const;
 
 private:
   struct Impl;

@@ -37,6 +37,7 @@ TEST(RewardedVideoJourney, MenuCoinVideosAndAHeroUnlockPayForWatchedVideosOnly) 
       {"setpref string IsSignInGoogleCreditGet true", "null"},
       {"setpref string DailyReward \"12/31/2099 9:00:00 AM\"", "null"},
       {"setpref int Coins 100", "null"},
+      {"frames 1", "null"},  // the start-up posts for the ads data
       {"net wait", "true"},
       {"advance 4.5", "null"},
       {"scene", "\"Menu\""},
@@ -103,6 +104,7 @@ TEST(RewardedVideoJourney, MenuCoinVideosAndAHeroUnlockPayForWatchedVideosOnly) 
 TEST(RewardedVideoJourney, TheLevelsReviveFreeCoinsAndDoubledBonusPayForWatchedVideosOnly) {
   const DriveSteps steps = Join({kNetworksFill, {
       {"launch", "null"},
+      {"frames 1", "null"},  // the start-up posts for the ads data
       {"net wait", "true"},
       {"advance 4.5", "null"},
       {"setpref int HelpShowed 1", "null"},

@@ -25,7 +25,7 @@ Screenshot PlayAndShoot(const testsupport::XvfbServer& xvfb, const std::string& 
   EXPECT_TRUE(xvfb.running()) << xvfb.problem();
   testsupport::TempDir dir;
   const std::string script = dir.File("ads.txt"), shot = dir.File("ad.png"), prefs = dir.File("prefs.db");
-  std::ofstream(script) << "sdk videonet fill on\nsdk bannernet fill on\nnet wait\nadvance 1.5\n" << commands;
+  std::ofstream(script) << "sdk videonet fill on\nsdk bannernet fill on\nframes 1\nnet wait\nadvance 1.5\n" << commands;
   testsupport::ScopedEnv display("DISPLAY", xvfb.display());
   testsupport::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
   testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");

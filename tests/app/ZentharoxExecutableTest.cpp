@@ -74,6 +74,8 @@ TEST(ZentharoxCommandLine, BadCommandLinesPrintTheUsageAndExit2) {
       {"drive", "--seed"},
       {"drive", "--seed", "seven"},
       {"drive", "--seed", "-1"},
+      {"drive", "--menu"},
+      {"drive", "--menu", "old"},
       {"drive", "--clock", "2026-13-01T00:00:00"},
       {"drive", "--prefs", "a.db", "--memory-prefs"},
       {"drive", "--prefs", "--memory-prefs"},

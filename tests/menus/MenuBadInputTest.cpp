@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -150,8 +152,10 @@ TEST(MenuBadInput, RandomTapsAndBackKeysAlwaysSettleOnTheControllersPage) {
     std::uniform_real_distribution<double> pause(0.0, 1.3);
     for (int step = 0; step < 80; ++step) {
       std::vector<std::string> buttons = scene.TappableButtons();
-      // Quitting and starting a level end the menu.
-      std::erase_if(buttons, [](const std::string& name) { return name == "ExitYesButton" || name == "PlayButton"; });
+      // Quitting (also from the promo exit pages over the menu) and starting a level end the menu.
+      std::erase_if(buttons, [](const std::string& name) {
+        return name == "ExitYesButton" || name == "PlayButton" || name == "ExitPageQuit" || name == "ExitPage2Quit";
+      });
       if (buttons.empty() || random() % 8 == 0) scene.PressEscape();
       else scene.Tap(buttons[random() % buttons.size()]);
       scene.Advance(pause(random));
@@ -180,6 +184,9 @@ TEST(MenuBadInput, TapsAndBackKeysDuringTheLoadingPageChangeNothingButTheExitPag
   EXPECT_EQ(scene.menu().currentPage, "PlayerSelectionPage");
   EXPECT_FALSE(scene.menu().isInStorePage);
   EXPECT_TRUE(scene.menu().exitGamePage->activeSelf()) << "five back keys leave it shown";
+  // With the ads data in, the promo exit page comes up over it; playing on closes that.
+  const std::vector<std::string> onTop = scene.TappableButtons();
+  if (std::find(onTop.begin(), onTop.end(), "ExitPagePlayOn") != onTop.end()) scene.Tap("ExitPagePlayOn");
   // Shown over the loading page, so the player can answer it.
   EXPECT_THAT(scene.TappableButtons(), ::testing::IsSupersetOf({"ExitYesButton", "ExitNoButton"}));
   scene.Tap("ExitNoButton");

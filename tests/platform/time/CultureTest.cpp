@@ -346,5 +346,33 @@ TEST(CultureCopy, CopiesFormatIndependently) {
   EXPECT_EQ(german.FormatGeneral(moment), "2027/01/05 7:04:09");
 }
 
+TEST(CultureGrouped, PadsToTheMinimumDigitsInsideTheCulturesGroups) {
+  struct Case {
+    const char* culture;
+    std::int64_t value;
+    int minimumDigits;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"en-US", 80000, 5, "80,000"},
+      {"en-US", 0, 5, "00,000"},
+      {"en-US", 80, 5, "00,080"},
+      {"en-US", 120000, 6, "120,000"},
+      {"en-US", 1234567, 6, "1,234,567"},  // more digits than asked: all of them
+      {"en-IN", 120000, 6, "1,20,000"},
+      {"en-IN", 0, 6, "0,00,000"},
+      {"en-IN", 80000, 5, "80,000"},
+      {"de-DE", 120000, 6, "120.000"},
+      // Below one digit still writes one; the formatter shared with FormatGrouped keeps its own count.
+      {"en-US", 7, 0, "7"},
+      {"en-US", 7, 1000, "0,000,000,000,000,000,007"},
+  };
+  for (const Case& c : cases) {
+    const Culture culture(c.culture);
+    EXPECT_EQ(culture.FormatGrouped(c.value, c.minimumDigits), c.expected) << c.culture << " " << c.value;
+    EXPECT_EQ(culture.FormatGrouped(5), "5") << c.culture;
+  }
+}
+
 }  // namespace
 }  // namespace zx
