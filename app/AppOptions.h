@@ -7,7 +7,7 @@
 
 namespace zx {
 
-enum class AppMode { Help, Play, Run, Drive };
+enum class AppMode { Help, Play, Run, Drive, Autoplay };
 
 // What the command line asked for.
 struct AppOptions {
@@ -25,6 +25,14 @@ struct AppOptions {
   bool developmentMode = false;      // --dev: the game's development shortcuts
   std::string operatingSystem;        // --os: the device description; empty: this machine's
   std::optional<std::string> script;  // play: driver commands run in the window before it plays on
+  // autoplay: the levels played, the bot's skill, where the balance report
+  // goes, and whether each commit of the store is announced on standard output.
+  int firstLevel = 1;
+  int lastLevel = 30;
+  std::string skill = "average";
+  std::optional<std::string> reportDir;
+  bool journal = false;
+  bool echoLog = false;  // autoplay: the game's log on standard error
 };
 
 }  // namespace zx

@@ -23,6 +23,8 @@ const std::map<std::string, ModeOptions>& Modes() {
       {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene", "--dev", "--script", "--os"}}},
       {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev", "--os"}}},
       {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev", "--os"}}},
+      {"autoplay",
+       {AppMode::Autoplay, {"--levels", "--seed", "--skill", "--prefs", "--report", "--journal", "--log", "--clock", "--culture"}}},
   };
   return modes;
 }
@@ -52,8 +54,32 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
   return value;
 }
 
+// "A-B" or "A", levels 1 to 30 with A at most B.
+bool ParseLevels(const std::string& text, AppOptions& out) {
+  const std::size_t dash = text.find('-');
+  const std::string first = text.substr(0, dash);
+  const std::string last = dash == std::string::npos ? first : text.substr(dash + 1);
+  int a = 0, b = 0;
+  const auto read = [](const std::string& t, int& v) {
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return ec == std::errc() && p == t.data() + t.size();
+  };
+  if (!read(first, a) || !read(last, b) || a < 1 || b > 30 || a > b) return false;
+  out.firstLevel = a;
+  out.lastLevel = b;
+  return true;
+}
+
 bool ApplyValue(const std::string& option, const std::string& value, AppOptions& out, std::string& error) {
-  if (option == "--prefs") {
+  if (option == "--levels") {
+    if (!ParseLevels(value, out)) error = "--levels needs A-B with 1 <= A <= B <= 30, got \"" + value + "\"";
+  } else if (option == "--skill") {
+    out.skill = value;
+    if (value != "novice" && value != "average" && value != "expert")
+      error = "--skill needs novice, average or expert, got \"" + value + "\"";
+  } else if (option == "--report") {
+    out.reportDir = value;
+  } else if (option == "--prefs") {
     out.prefsPath = value;
   } else if (option == "--culture") {
     out.culture = value;
@@ -123,6 +149,14 @@ std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& ar
       options.developmentMode = true;
       continue;
     }
+    if (option == "--journal") {
+      options.journal = true;
+      continue;
+    }
+    if (option == "--log") {
+      options.echoLog = true;
+      continue;
+    }
     if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
       error = option + " needs a value";
       return std::nullopt;
@@ -134,6 +168,8 @@ std::optional<AppOptions> OptionParser::Parse(const std::vector<std::string>& ar
     return std::nullopt;
   }
   if (!CheckCombination(given, error)) return std::nullopt;
+  // A bot never plays on the player's own progress unless told where to play.
+  if (options.mode == AppMode::Autoplay && !options.prefsPath) options.memoryPrefs = true;
   return options;
 }
 
@@ -154,6 +190,13 @@ std::string OptionParser::Usage() {
          "      Driver commands from standard input; one line of JSON per command on standard output,\n"
          "      the log on standard error.\n"
          "      Exits 1 when any command gave an error.\n"
+         "  zentharox autoplay --levels A-B --seed N [--skill novice|average|expert] [--prefs PATH] [--report DIR]\n"
+         "                     [--journal] [--log] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME]\n"
+         "      A bot plays headless from the first launch through the menus and the fights of levels A to B,\n"
+         "      printing a line per level and the simulated seconds per wall second. Without --prefs it plays\n"
+         "      on a store in memory. --report DIR adds the run to DIR/balance.csv and redraws DIR/balance.png.\n"
+         "      --journal prints a line before and after each commit of the store; --log echoes the game's log\n"
+         "      to standard error.\n"
          "  --dev runs with the development shortcuts (a rewarded video counts as watched where the game allows it).\n"
          "  --os TEXT (play, run, drive) is the device's operating-system description the ads read, for example\n"
          "      \"Android OS 9 / API-28 (PPR1.180610.011)\"; this machine's by default.\n"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayRun.h"
 #include "app/DriveSession.h"
 #include "app/HeadlessRun.h"
 #include "app/OptionParser.h"
@@ -34,6 +35,7 @@ int RunMode(const zx::AppOptions& options) {
     case zx::AppMode::Play: return zx::WindowPlay::Run(options, std::cout, std::cerr);
     case zx::AppMode::Run: return zx::HeadlessRun::Run(options, options.seconds, std::cout);
     case zx::AppMode::Drive: return zx::DriveSession::Run(options, std::cin, std::cout);
+    case zx::AppMode::Autoplay: return zx::AutoplayRun::Run(options, std::cout, std::cerr);
   }
   return kUsageError;
 }

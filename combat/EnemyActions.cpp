@@ -85,6 +85,12 @@ void EnemyActions::Start() {
 void EnemyActions::FixedUpdate() {
   const zx::Rigidbody* body = body_.rigidbody();
   if (!body) return;
+  // Thrown clear of the street (over a wall, say) it would fall for ever and
+  // its wave could never be cleared: it is out of the fight.
+  if (!isDead && Position().y < kFellOutBelow) {
+    if (HealthSystem* health = Health()) health->SubstractHealth(health->CurrentHp);
+    return;
+  }
   isGrounded = body->IsOnGround();
   body_.ApplyVelocity();
 }
@@ -216,6 +222,7 @@ EnemyActions::Probe& EnemyActions::ProbeFor(zx::Vec3 step) {
 
 zx::Vec3 EnemyActions::SafeMove(zx::Vec3 move) {
   cliffSpotted = wallspotted = false;
+  const float along = std::fabs(move.x);
   for (float zx::Vec3::*axis : {&zx::Vec3::x, &zx::Vec3::z}) {
     if (move.*axis == 0) continue;
     zx::Vec3 step{};
@@ -224,6 +231,15 @@ zx::Vec3 EnemyActions::SafeMove(zx::Vec3 move) {
     cliffSpotted = cliffSpotted || probe.cliff;
     wallspotted = wallspotted || probe.wall;
     if (probe.cliff || probe.wall) move.*axis = 0;
+  }
+  // A hole straight ahead and nothing to do in depth: step aside along its
+  // edge, towards the middle of the street first, to find the way round it.
+  if (cliffSpotted && move.x == 0 && move.z == 0 && along > 0) {
+    const float middle = Position().z > 0 ? -1.0f : 1.0f;
+    for (const float side : {middle, -middle}) {
+      const zx::Vec3 aside{0, 0, side * along};
+      if (const Probe& probe = ProbeFor(aside); !probe.cliff && !probe.wall) return aside;
+    }
   }
   return move;
 }
@@ -294,13 +310,28 @@ void EnemyActions::Attack() {
   const int count = static_cast<int>(AttackList.size());
   const int index = PickRandomAttack ? zx::Random::Range(0, count) : (AttackCounter >= 0 && AttackCounter < count ? AttackCounter : 0);
   if (!PickRandomAttack) AttackCounter = (index + 1) % count;
-  const DamageObject& chosen = AttackList[index];
+  PerformAttack(index);
+}
+
+void EnemyActions::Counter() {
+  const int count = static_cast<int>(AttackList.size());
+  if (counterAttack < 0 || counterAttack >= count) {
+    Stagger();
+    return;
+  }
+  PerformAttack(counterAttack);
+  armoured = true;
+}
+
+void EnemyActions::PerformAttack(int index) {
+  const DamageObject& chosen = AttackList[static_cast<std::size_t>(index)];
   // An attack with an empty trigger is not performed.
   if (!chosen.HasTrigger()) {
     Idle();
     return;
   }
   enemyState = UNITSTATE::ATTACK;
+  armoured = index == armouredAttack;
   body_.Stop();
   if (const zx::GameObject* hero = target.get()) FaceTowards(*hero);
   SetTrigger(chosen.animTrigger);
@@ -334,6 +365,7 @@ void EnemyActions::ThrowProjectile() {
 
 void EnemyActions::Ready() {
   if (isDead) return;
+  armoured = false;
   enemyState = UNITSTATE::IDLE;
   const zx::Animator* anim = animator.get();
   if (anim && !anim->IsInState("Idle") && !anim->IsInState("Walk")) SetTrigger("Idle");
@@ -347,6 +379,7 @@ void EnemyActions::Hit(DamageObject d) {
   if (isDead || !StateIn(HitableStates)) return;
   const bool lying = enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
   if (lying && !d.isGroundAttack) return;
+  if (ThroughArmour(d)) return;
   CancelInvoke("Ready");
   StopAllCoroutines();
   body_.Stop();
@@ -361,16 +394,39 @@ void EnemyActions::Hit(DamageObject d) {
   }
   if (const zx::GameObject* inflictor = d.inflictor.get()) FaceTowards(*inflictor);
   if (d.knockDown && hasKnockDownAnimation) {
+    hitsInChain = 0;
     zx::Log::Write("KnockDown Sequence");
     StartKnockDown(d);
+    return;
+  }
+  if (CountsToCounter()) {
+    Counter();
     return;
   }
   Stagger();
 }
 
+bool EnemyActions::ThroughArmour(const DamageObject& d) {
+  if (!armoured || enemyState != UNITSTATE::ATTACK) return false;
+  TakeHit(d);
+  return true;
+}
+
+bool EnemyActions::CountsToCounter() {
+  const float now = Now();
+  hitsInChain = lastHitTaken_ >= 0 && now - lastHitTaken_ <= chainWindow ? hitsInChain + 1 : 1;
+  lastHitTaken_ = now;
+  if (counterAfterHits <= 0 || hitsInChain <= counterAfterHits) return false;
+  hitsInChain = 0;
+  return true;
+}
+
 bool EnemyActions::TryDefend(const DamageObject& d) {
-  if (d.DefenceOverride || !StateIn(defendableStates)) return false;
-  if (zx::Random::Range(0, 100) >= defendChance) return false;
+  if (d.DefenceOverride) return false;
+  const bool guardsInChain = enemyState == UNITSTATE::HIT && guardInChainChance > 0;
+  if (!guardsInChain && !StateIn(defendableStates)) return false;
+  if (zx::Random::Range(0, 100) >= (guardsInChain ? guardInChainChance : defendChance)) return false;
+  hitsInChain = 0;
   enemyState = UNITSTATE::DEFEND;
   if (const zx::GameObject* inflictor = d.inflictor.get()) FaceTowards(*inflictor);
   zx::Effects::ShowEffect("DefendEffect", body_.EffectPoint());
@@ -517,6 +573,13 @@ ZX_REGISTER(EnemyActions) {
   ZX_FIELD(EnemyActions, zSpreadMultiplier);
   ZX_FIELD(EnemyActions, deathRemoveDelay);
   ZX_FIELD(EnemyActions, projectileTemplate);
+  ZX_FIELD(EnemyActions, counterAfterHits);
+  ZX_FIELD(EnemyActions, chainWindow);
+  ZX_FIELD(EnemyActions, counterAttack);
+  ZX_FIELD(EnemyActions, armouredAttack);
+  ZX_FIELD(EnemyActions, guardInChainChance);
+  ZX_FIELD(EnemyActions, hitsInChain);
+  ZX_FIELD(EnemyActions, armoured);
   ZX_FIELD(EnemyActions, range);
   ZX_FIELD(EnemyActions, enemyTactic);
   ZX_FIELD(EnemyActions, enemyState);

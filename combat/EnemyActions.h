@@ -36,6 +36,8 @@ public:
   // How long a probe's answer is trusted while walking on the same way: at
   // walking speed the look-ahead still covers the ground walked meanwhile.
   static constexpr float kProbeInterval = 0.1f;
+  // Below this height an enemy has left the street and falls out of the fight.
+  static constexpr float kFellOutBelow = -10;
   // The tag of the boxes that close a wave's area: they stop the hero and a
   // flying enemy, but an enemy walks through one to reach a hero knocked past it.
   static constexpr const char* kWaveAreaTag = "WaveArea";
@@ -80,6 +82,17 @@ public:
   float zSpreadMultiplier = 2;
   float deathRemoveDelay = 1.5f;
   std::string projectileTemplate;  // what ThrowProjectile throws (ObjectTemplates)
+  // Ours, so that a chain of blows is not a sure thing (all off by default):
+  // after `counterAfterHits` hits in a row (each within `chainWindow` s of the
+  // last) the enemy takes the next one without staggering and strikes back at
+  // once with AttackList[counterAttack]; AttackList[armouredAttack] goes on
+  // through hits (they still hurt); and while staggered it blocks a further
+  // hit with `guardInChainChance` percent.
+  int counterAfterHits = 0;
+  float chainWindow = 1.0f;
+  int counterAttack = 0;
+  int armouredAttack = -1;
+  int guardInChainChance = 0;
 
   // Kept by the component.
   RANGE range = RANGE::FARRANGE;
@@ -95,6 +108,8 @@ public:
   DamageObject lastAttack;
   float lastAttackTime = 0;
   bool hasKnockDownAnimation = true;
+  int hitsInChain = 0;        // hits taken in a row, for counterAfterHits
+  bool armoured = false;      // the attack under way goes on through hits
   zx::Vec3 fixedVelocity{};
   bool updateVelocity = false;
 
@@ -128,6 +143,8 @@ public:
   // Walks towards the hero until `proximity` (backing off inside `margin`).
   void WalkTo(float proximity, float margin);
   void Attack();
+  // Strikes back at once with AttackList[counterAttack], armoured.
+  void Counter();
   void Idle();
   // Faces the hero at once.
   void LookAtTarget();
@@ -152,6 +169,11 @@ private:
   void FaceDirection(DIRECTION dir);
   void FaceTowards(const zx::GameObject& other);
 
+  void PerformAttack(int index);
+  // A hit that an armoured attack shrugs off; true when it was.
+  bool ThroughArmour(const DamageObject& d);
+  // Counts the hit into the chain; true when the enemy counters instead of staggering.
+  bool CountsToCounter();
   bool TryDefend(const DamageObject& d);
   void TakeHit(const DamageObject& d);
   void Stagger();
@@ -176,4 +198,5 @@ private:
   UnitBody body_{*this, fixedVelocity, updateVelocity};
   Probe probeX_, probeZ_;
   bool reportedEmptyAttacks_ = false;
+  float lastHitTaken_ = -1;
 };

@@ -117,6 +117,15 @@ bool PlayerMovement::InCameraView() {
   return rightEdge >= 0 && leftEdge <= static_cast<float>(zx::Screen::width());
 }
 
+bool PlayerMovement::HeadsIntoView(float velocityX) {
+  const zx::WorldView* view = CameraView();
+  if (!view) return true;
+  const zx::WorldProjection projection(view, zx::Screen::width(), zx::Screen::height());
+  // World x grows to the left of the screen: from the left half, -x leads in.
+  const bool onLeftHalf = projection.ScreenX(transform().position().x) < static_cast<float>(zx::Screen::width()) / 2;
+  return onLeftHalf ? velocityX < 0 : velocityX > 0;
+}
+
 const zx::WorldView* PlayerMovement::CameraView() {
   const zx::WorldView* view = cameraView_.get();
   if (view && view->enabled()) return view;
@@ -144,7 +153,8 @@ void PlayerMovement::MoveOnGround(zx::Vec3 dir) {
   zx::Vec3 walk = along;
   // At the edge of the view only depth moves are left, so the hero can still
   // line up with enemies and get back into the picture by turning round.
-  if (!playerInCameraView) walk.x = 0;
+  // A hero knocked out past the edge may always walk back towards the picture.
+  if (!playerInCameraView && !HeadsIntoView(walk.x)) walk.x = 0;
   if (moving && walk.Length() > kStillDirection && !WallAhead(along)) {
     SetVelocity({walk.x, vy, walk.z});
     SetState(UNITSTATE::WALK);

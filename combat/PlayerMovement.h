@@ -80,6 +80,8 @@ private:
   bool WallAhead(zx::Vec3 worldDirection) const;
   void StopAtWalls(zx::Rigidbody& body) const;
   bool InCameraView();
+  // A walk along x at `velocityX` leads towards the middle of the view.
+  bool HeadsIntoView(float velocityX);
   const zx::WorldView* CameraView();
   void MoveOnGround(zx::Vec3 dir);
   void MoveInAir(zx::Vec3 dir);

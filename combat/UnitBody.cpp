@@ -75,13 +75,27 @@ void UnitBody::HaltNow() {
 bool UnitBody::WallAhead(zx::Vec3 direction, float lookAhead, zx::LayerMask layers) const {
   const float radius = Radius();
   const zx::Vec3 centre = Position() + direction.Normalized() * lookAhead + zx::Vec3::Up() * (radius + kProbeSkin);
-  return zx::Physics::CheckSphere(centre, radius, layers, zx::QueryTriggers::Ignore);
+  if (!zx::Physics::CheckSphere(centre, radius, layers, zx::QueryTriggers::Ignore)) return false;
+  return !WallsAhead(direction, lookAhead, layers).empty();
 }
 
 std::vector<zx::Collider*> UnitBody::WallsAhead(zx::Vec3 direction, float lookAhead, zx::LayerMask layers) const {
   const float radius = Radius();
-  const zx::Vec3 centre = Position() + direction.Normalized() * lookAhead + zx::Vec3::Up() * (radius + kProbeSkin);
-  return zx::Physics::OverlapSphere(centre, radius, layers, zx::QueryTriggers::Ignore);
+  const zx::Vec3 here = Position() + zx::Vec3::Up() * (radius + kProbeSkin);
+  const zx::Vec3 centre = here + direction.Normalized() * lookAhead;
+  std::vector<zx::Collider*> walls = zx::Physics::OverlapSphere(centre, radius, layers, zx::QueryTriggers::Ignore);
+  if (walls.empty()) return walls;
+  // A body pushed into a wall may still walk out of it: a wall it already
+  // touches counts only when the step leads further in.
+  const std::vector<zx::Collider*> touching = zx::Physics::OverlapSphere(here, radius, layers, zx::QueryTriggers::Ignore);
+  std::erase_if(walls, [&](const zx::Collider* wall) {
+    if (std::find(touching.begin(), touching.end(), wall) == touching.end()) return false;
+    const zx::ShapeBounds& b = wall->CurrentShape().bounds;
+    const zx::Vec3 nearest{std::clamp(here.x, b.min.x, b.max.x), std::clamp(here.y, b.min.y, b.max.y),
+                           std::clamp(here.z, b.min.z, b.max.z)};
+    return zx::Vec3::Dot(direction, nearest - here) <= 0;
+  });
+  return walls;
 }
 
 // ---- Push ------------------------------------------------------------------------

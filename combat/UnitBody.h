@@ -71,7 +71,9 @@ public:
   void HaltNow();
 
   // A sphere of the unit's radius `lookAhead` along `direction`, floating
-  // just above the floor, touches something on `layers`.
+  // just above the floor, touches something on `layers` that the step leads
+  // into (a wall the unit already touches counts only when the step goes
+  // further in, so a unit pushed into a wall can walk out of it).
   bool WallAhead(zx::Vec3 direction, float lookAhead, zx::LayerMask layers) const;
   std::vector<zx::Collider*> WallsAhead(zx::Vec3 direction, float lookAhead, zx::LayerMask layers) const;
 

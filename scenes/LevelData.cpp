@@ -80,7 +80,7 @@ LevelData Level(int number, std::vector<Wave> waves, std::vector<LevelData::Pick
 std::array<LevelData, LevelData::kLevelCount> BuildLevels() {
   return {{
       // ---- Map 1 -----------------------------------------------------------
-      Level(1, {{14, {Runners(2)}}, {28, {Thugs(2)}}}, {}, {Crate(9, 1.8f)}),
+      Level(1, {{14, {Runners(2)}}, {28, {Runners(1), Thugs(1)}}}, {Health(20, -1)}, {Crate(9, 1.8f)}),
       Level(2, {{14, {Runners(2), Thugs(1)}}, {28, {Thugs(2)}}}, {}, {Crate(9, -1.8f, "HealthPack", 50)}),
       Level(3, {{14, {Runners(2), Thugs(1)}}, {28, {Thugs(2), Runners(1)}}}, {Health(20, 1.5f)}, {Crate(10, 2)}),
       Level(4, {{14, {Thugs(2), Runners(1)}}, {28, {Thugs(2), Runners(1)}, 1}}, {Pipe(6, -1)},
@@ -183,26 +183,38 @@ int LevelData::EnemyCount() const {
   return count;
 }
 
+bool LevelData::NearHole(float at, float z, float margin) const {
+  return std::any_of(hazards.begin(), hazards.end(), [&](const Hazard& h) {
+    return at > h.at - margin && at < h.at + h.width + margin && z > h.zFrom - margin && z < h.zTo + margin;
+  });
+}
+
 std::vector<LevelData::Spawn> LevelData::Spawns(std::size_t wave) const {
+  constexpr float kHoleClearance = 0.7f;
+  constexpr float kAheadSpacing = 0.6f;   // along the street, between those that wait ahead
+  constexpr float kBehindSpacing = 0.8f;
   std::vector<Spawn> spawns;
   if (wave >= waves.size()) return spawns;
   const Wave& data = waves[wave];
   const int total = EnemyCount(wave);
   const int behind = std::clamp(data.fromBehind, 0, total);
   const int ahead = total - behind;
-  const float first = AreaStart(wave) + kAheadOfEntry;
-  const float last = data.areaEnd - 1.5f;
+  // Ahead they wait between the area's end and the end of the street.
+  const float first = data.areaEnd + kBeyondAreaEnd;
+  const float room = std::max(0.0f, Length() - 1.0f - first);
+  const float spacing = ahead > 1 ? std::min(kAheadSpacing, room / static_cast<float>(ahead - 1)) : 0.0f;
   int index = 0;
   for (const EnemyGroup& group : data.enemies) {
     for (int i = 0; i < group.count; ++i, ++index) {
-      const float z = kDepthLanes[static_cast<std::size_t>(index) % kDepthLanes.size()];
       // The last ones of the list come from behind.
-      if (index >= ahead) {
-        spawns.push_back({group.type, AreaStart(wave) - kBehindEntry - static_cast<float>(index - ahead), z});
-        continue;
-      }
-      const float t = ahead == 1 ? 0.5f : static_cast<float>(index) / static_cast<float>(ahead - 1);
-      spawns.push_back({group.type, first + (last - first) * t, z});
+      const float at = index >= ahead
+                           ? AreaStart(wave) - kBehindEntry - kBehindSpacing * static_cast<float>(index - ahead)
+                           : first + spacing * static_cast<float>(index);
+      // The first depth lane in turn that is clear of the holes.
+      float z = kDepthLanes[static_cast<std::size_t>(index) % kDepthLanes.size()];
+      for (std::size_t tries = 0; tries < kDepthLanes.size() && NearHole(at, z, kHoleClearance); ++tries)
+        z = kDepthLanes[(static_cast<std::size_t>(index) + tries + 1) % kDepthLanes.size()];
+      spawns.push_back({group.type, at, z});
     }
   }
   return spawns;

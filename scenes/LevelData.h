@@ -12,8 +12,12 @@ struct LevelData {
   static constexpr float kHeroStart = 1;        // distance at which the hero stands at the start
   static constexpr float kStreetBehind = 3;     // street behind the hero's start
   static constexpr float kStreetBeyond = 4;     // street beyond the last wave's area
-  static constexpr float kAheadOfEntry = 5;     // enemies wait this far ahead of where their area begins
-  static constexpr float kBehindEntry = 2;      // enemies from behind wait this far back
+  static constexpr float kAheadOfEntry = 5;     // areas are longer than this
+  // Enemies wait off the screen and walk in from its edges: those ahead just
+  // beyond their area's end (a walking enemy passes the area box), those from
+  // behind this far back from where their area begins.
+  static constexpr float kBeyondAreaEnd = 1.2f;
+  static constexpr float kBehindEntry = 9;
   static constexpr float kRespawnBeforePit = 2;
 
   struct EnemyGroup {
@@ -84,7 +88,14 @@ struct LevelData {
   // Where wave `wave`'s area begins: the previous area's end, or the street's start.
   float AreaStart(std::size_t wave) const;
   int EnemyCount() const;
+  // How many enemies of a wave may close in on the hero at once: two while
+  // the first levels teach the fight, three after.
+  int MaxAttackers() const { return number <= kGentleLevels ? 2 : 3; }
+  static constexpr int kGentleLevels = 12;
   int EnemyCount(std::size_t wave) const;
-  // Where the enemies of wave `wave` stand before it starts, in their order.
+  // Where the enemies of wave `wave` stand before it starts, in their order,
+  // each on solid street clear of the holes.
   std::vector<Spawn> Spawns(std::size_t wave) const;
+  // True when (at, z) lies over a hole or within `margin` of one.
+  bool NearHole(float at, float z, float margin) const;
 };

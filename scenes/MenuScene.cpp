@@ -327,6 +327,10 @@ void CreateHeroInfo(zx::World& world, PageParts& parts, Menu& menu) {
   menu.playerPricesText = ButtonLabel(world, buy, "Price", "", 32, -16, kGold, true);
   buy.AddSceneListener(menu, "BuyPlayer");
   menu.buyPlayerButton = buy.gameObject();
+  // Prices that rise with the coins a level pays (its number times 500 with
+  // the bonus), so that a player who never watches a video can buy the next
+  // hero every three levels or so, the last one near the end of the second map.
+  menu.playerPrices = {0, 0, 5000, 9000, 13500, 18000, 22500, 27000, 40000, 50000, 55000, 60000, 65000, 70000};
 
   zx::Button& video = CreateButton(world, info, "VideoPlayerButton", "WATCH", 125, -120, 230, 90, kSecondary, 24);
   Caption(video).transform().localPosition.y = 20;

@@ -99,6 +99,7 @@ zx::GameObject& CreateAdsObjects(zx::World& world) {
   zx::GameObject& adsParent = world.CreateObject("AdsParent");
   world.CreateObject("JAllCalls", &adsParent).AddComponent<JAllCalls>();
   auto& settings = world.CreateObject("JAdsSettings", &adsParent).AddComponent<JAdsSettings>();
+  // The ads-data helper and the promo screens (more games, exit pages, panels).
   CreatePromoObjects(world, adsParent);
   CreateServiceObjects(world, adsParent, *adsParent.FindChild("JAdsHandler")->GetComponent<JAdsHandler>());
   auto& controller = world.CreateObject("JAdController", &adsParent).AddComponent<JAdController>();

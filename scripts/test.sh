@@ -4,7 +4,8 @@
 # builds, and builds the release preset (g++ -O3, where some warnings only
 # show). With --bench, also runs each benchmark once, briefly, and the
 # window start timing, in the default build. Exits non-zero when anything
-# failed. Every build treats warnings as errors.
+# failed. Every build treats warnings as errors. Last, every fuzzer runs for
+# 15 s (scripts/fuzz-campaign.sh; the long campaign is docs/reliability.md).
 #   bash scripts/test.sh [--bench]
 set -uo pipefail
 
@@ -106,6 +107,16 @@ if bash scripts/build-preset.sh release; then
   summary+=("release built")
 else
   summary+=("release build FAILED")
+  failed=true
+fi
+
+# The fuzzers' quick run (the ctest presets replay their corpora; this lets
+# libFuzzer look for new inputs for a few seconds each). Needs clang's libFuzzer.
+echo "== fuzz: quick run"
+if bash scripts/fuzz-campaign.sh --seconds 15 </dev/null; then
+  summary+=("fuzzers passed")
+else
+  summary+=("fuzzers FAILED")
   failed=true
 fi
 

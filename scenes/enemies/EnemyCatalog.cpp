@@ -1,5 +1,7 @@
 #include "scenes/enemies/EnemyCatalog.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/core/Log.h"
@@ -68,6 +70,10 @@ EnemyType Thug() {
   Dress(t, FighterLook::Hair::Bald, {0.1f, 0.1f, 0.1f, 1}, {0.78f, 0.56f, 0.42f, 1}, {0.2f, 0.2f, 0.26f, 1}, true, 1.3f, 1.2f);
   t.look.headband = true;
   t.look.accent = {0.1f, 0.1f, 0.12f, 1};
+  // Four blows in a row and it shoves back.
+  t.counterAfterHits = 4;
+  t.counterAttack = 0;
+  t.guardInChainChance = 10;
   return t;
 }
 
@@ -94,6 +100,11 @@ EnemyType Brawler() {
   t.attacks = {Blow("Hook", 2, 0.6f, 0.3f), kick};
   Dress(t, FighterLook::Hair::Mohawk, {0.95f, 0.9f, 0.2f, 1}, {0.62f, 0.42f, 0.3f, 1}, {0.12f, 0.12f, 0.14f, 1}, true, 1.15f, 1.3f);
   t.look.gloves = {0.12f, 0.12f, 0.14f, 1};
+  // The knock-down kick goes through punches; four blows in a row and it answers with it.
+  t.armouredAttack = 1;
+  t.counterAfterHits = 4;
+  t.counterAttack = 1;
+  t.guardInChainChance = 20;
   return t;
 }
 
@@ -128,6 +139,11 @@ EnemyType Boss() {
   bottle.collSize = 0.4f;
   bottle.hitSFX = "BottleBreak";
   t.attacks = {heavy, charge, bottle};
+  // The heavy punch has super armour; three blows in a row and the Boss answers with it.
+  t.armouredAttack = 0;
+  t.counterAfterHits = 3;
+  t.counterAttack = 0;
+  t.guardInChainChance = 15;
   t.projectile = "Bottle";
   t.names = "Big Mo\nThe Crusher\nIron Vex\n";
   Dress(t, FighterLook::Hair::Short, {0.12f, 0.1f, 0.1f, 1}, {0.86f, 0.66f, 0.5f, 1}, {0.25f, 0.12f, 0.35f, 1}, false, 1.45f, 1.3f);
@@ -136,10 +152,18 @@ EnemyType Boss() {
   return t;
 }
 
+// Every type waits off the screen and sees the hero from anywhere on the
+// street, so that its wave walks in from the edges as soon as it starts (and
+// one left behind still finds a hero knocked on past an area box).
+constexpr float kSeesFromOffScreen = 80;
+
 const std::map<std::string, EnemyType>& Types() {
   static const std::map<std::string, EnemyType> types = [] {
     std::map<std::string, EnemyType> all;
-    for (EnemyType t : {Runner(), Thug(), Brawler(), Boss()}) all.emplace(t.name, std::move(t));
+    for (EnemyType t : {Runner(), Thug(), Brawler(), Boss()}) {
+      t.sightDistance = std::max(t.sightDistance, kSeesFromOffScreen);
+      all.emplace(t.name, std::move(t));
+    }
     return all;
   }();
   return types;
@@ -152,6 +176,21 @@ const EnemyType& EnemyCatalog::Get(const std::string& name) {
   if (it != Types().end()) return it->second;
   zx::Log::Write("No enemy type " + name + "; a Thug fights instead");
   return Types().at("Thug");
+}
+
+EnemyType EnemyCatalog::ForLevel(const std::string& name, int level) {
+  constexpr int kLastLevel = 30;
+  constexpr int kTeachingLevels = 2;
+  EnemyType t = Get(name);
+  const float grown = static_cast<float>(std::clamp(level, 1, kLastLevel) - 1) / (kLastLevel - 1);
+  t.maxHp = static_cast<int>(std::lround(t.maxHp * (1 + 0.7f * grown)));
+  const int extraDamage = static_cast<int>(std::lround(1.2f * grown));
+  for (UnitAttack& attack : t.attacks) attack.damage += extraDamage;
+  t.attackInterval *= 1 - 0.2f * grown;
+  t.walkSpeed *= 1 + 0.15f * grown;
+  t.defendChance = std::min(90, t.defendChance + static_cast<int>(std::lround(10 * grown)));
+  if (level <= kTeachingLevels) t.attackInterval *= level == 1 ? 1.6f : 1.3f;
+  return t;
 }
 
 bool EnemyCatalog::Has(const std::string& name) { return Types().count(name) > 0; }

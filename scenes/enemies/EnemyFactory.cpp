@@ -29,6 +29,10 @@ void Configure(EnemyAI& ai, const EnemyType& type) {
   ai.canHitDestroyableObjects = type.canHitDestroyableObjects;
   ai.hasKnockDownAnimation = type.hasKnockDownAnimation;
   ai.projectileTemplate = type.projectile;
+  ai.counterAfterHits = type.counterAfterHits;
+  ai.counterAttack = type.counterAttack;
+  ai.armouredAttack = type.armouredAttack;
+  ai.guardInChainChance = type.guardInChainChance;
   ai.pickARandomName = !type.names.empty();
   ai.enemyNamesList = type.names;
 }

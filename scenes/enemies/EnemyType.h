@@ -28,6 +28,13 @@ struct EnemyType {
   bool canDefendDuringAttack = false;
   bool canHitDestroyableObjects = false;
   bool hasKnockDownAnimation = true;
+  // Breaking a chain of blows (EnemyActions): counter after that many hits in
+  // a row (0: never) with attacks[counterAttack], an attack with super armour
+  // (-1: none), and the chance to block while staggered.
+  int counterAfterHits = 0;
+  int counterAttack = 0;
+  int armouredAttack = -1;
+  int guardInChainChance = 0;
   std::vector<UnitAttack> attacks;
   std::string names;       // one per line; a random one is picked when not empty
   std::string projectile;  // template thrown by a throwing attack

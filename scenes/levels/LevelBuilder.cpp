@@ -56,7 +56,7 @@ EnemyWave BuildWave(zx::World& world, zx::GameObject& root, const LevelData& lev
   int index = 0;
   for (const LevelData::Spawn& spawn : level.Spawns(w)) {
     const std::string name = SpawnName(w, spawn.type, ++index);
-    zx::GameObject& enemy = BuildEnemy(world, EnemyCatalog::Get(spawn.type), name, At(spawn.at, spawn.z));
+    zx::GameObject& enemy = BuildEnemy(world, EnemyCatalog::ForLevel(spawn.type, level.number), name, At(spawn.at, spawn.z));
     // Waiting for its wave.
     enemy.SetActive(false);
     wave.EnemyList.emplace_back(&enemy);
@@ -115,6 +115,7 @@ LevelBuilder::Built LevelBuilder::Build(zx::World& world, const LevelData& level
   auto& waveSystem = world.CreateObject("EnemyWaveSystem").AddComponent<EnemyWaveSystem>();
   waveSystem.EnemyWaves = std::move(waves);
   waveSystem.activateSlowMotionOnLastHit = true;
+  waveSystem.MaxAttackers = level.MaxAttackers();
   waveSystem.handPointer = screens.handPointer;
   built.waves = &waveSystem;
 

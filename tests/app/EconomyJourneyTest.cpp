@@ -49,12 +49,12 @@ TEST(EconomyJourney, HeroesVideosCoinsAndLevelButtons) {
       {"get Menu coinsText", "\"0\""},
       {"get Menu buyPlayerButton", "false"},
       {"call Menu NextPlayer", "null"},
-      // One coin short of hero 3: the video offer opens, nothing else changes.
-      {"setpref int Coins 6499", "null"},
+      // One coin short of hero 3 (9000 in the menu scene): the video offer opens, nothing else changes.
+      {"setpref int Coins 8999", "null"},
       {"advance 1.2", "null"},
       {"press BuyPlayerButton", "null"},
       {"advance 1", "null"},
-      {"call GameData GetCoins", "6499"},
+      {"call GameData GetCoins", "8999"},
       {"call GameData IsPlayerUnlock 3", "false"},
       {"get VideoPopUp msg", "\"Watch 10 videos to unlock this hero\""},
       // Hero 3 with 4 videos stored needs 6 more; the relay calls back once per video.
@@ -94,13 +94,13 @@ TEST(EconomyJourney, HeroesVideosCoinsAndLevelButtons) {
       {"advance 2", "null"},
       {"count ad rewarded", "7"},
       // Two coin videos pay 500, then 1000; the message's yes button asks for another.
-      {"call GameData GetCoins", "6499"},
+      {"call GameData GetCoins", "8999"},
       {"call Menu OnWatchToGetCoins", "null"},
       {"call Menu OnCallBackVideo", "null"},
-      {"call GameData GetCoins", "6999"},
+      {"call GameData GetCoins", "9499"},
       {"call Menu OnWatchToGetCoins", "null"},
       {"call Menu OnCallBackVideo", "null"},
-      {"call GameData GetCoins", "7999"},
+      {"call GameData GetCoins", "10499"},
       {"count toast \"Successfully Get Coins\"", "2"},
       {"advance 1", "null"},
       {"press YesButton", "null"},

@@ -89,6 +89,12 @@ TEST(ZentharoxCommandLine, BadCommandLinesPrintTheUsageAndExit2) {
       {"play", "--script"},
       {"run", "--seconds", "1", "--script", "steps.txt"},
       {"drive", "--dev", "yes"},
+      {"autoplay", "--levels", "0-3"},
+      {"autoplay", "--levels", "5-2"},
+      {"autoplay", "--levels", "1-31"},
+      {"autoplay", "--levels", "one"},
+      {"autoplay", "--skill", "godlike"},
+      {"autoplay", "--prefs", "a.db", "--memory-prefs"},
   };
   for (const auto& args : cases) {
     std::string joined;

@@ -79,6 +79,7 @@ TEST_F(EnemyAITest, AnEmptyAttackListIsReportedOnceAndTheEnemyJustWaits) {
 TEST_F(EnemyAITest, AnEnemyWaitsUntilTheHeroComesInSightThenWalksUpToIt) {
   SpawnHero({0, 0, 0});
   EnemyAI& thug = SpawnEnemy("Thug", {14, 0, 0});
+  thug.sightDistance = 10;  // the levels' enemies see the whole street; this one is short-sighted
   Seconds(1);
   EXPECT_FALSE(thug.targetSpotted);
   EXPECT_FLOAT_EQ(X(thug), 14);

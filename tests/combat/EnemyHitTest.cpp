@@ -15,9 +15,12 @@ namespace combattest {
 namespace {
 
 // One Thug without a hero to chase, hit by a bare attacker standing at +x.
+// Its ways of breaking a chain (EnemyChainBreakTest) are switched off here.
 class EnemyHitTest : public EnemyFixture {
 protected:
   EnemyHitTest() : enemy(SpawnEnemy("Thug", {0, 0, 0})) {
+    enemy.counterAfterHits = 0;
+    enemy.guardInChainChance = 0;
     attacker = &world().CreateObject("Attacker");
     attacker->transform().localPosition = {1, 0, 0};
     Frames(1);

@@ -66,3 +66,26 @@ TEST_F(HeroAtWallTest, AThrowOrPushTowardsTheWallStopsOnTheHerosSide) {
 
 }  // namespace
 }  // namespace combattest
+
+namespace combattest {
+namespace {
+
+// Pushed into the wall after all (a blow from the side, a landing), the hero
+// can still walk out of it, and not further in.
+TEST_F(HeroAtWallTest, AHeroInsideTheWallWalksOutButNotFurtherIn) {
+  // The body reaches 0.3 into the wall: even a step out probes into it.
+  const float inside = kWallFace + kHeroRadius - 0.3f;
+  hero->transform().localPosition = {inside, 0, 0};
+  Frames(2);
+  Hold("right");  // towards -x: into the wall
+  Seconds(0.5);
+  Release("right");
+  EXPECT_NEAR(HeroPosition().x, inside, 0.02f) << "no further in";
+  Hold("left");  // towards +x: out of it
+  Seconds(0.5);
+  Release("left");
+  EXPECT_GT(HeroPosition().x - kHeroRadius, kWallFace) << "out of the wall";
+}
+
+}  // namespace
+}  // namespace combattest

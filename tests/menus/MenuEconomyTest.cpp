@@ -123,11 +123,12 @@ TEST_F(HeroPage, BuyingWithCoins) {
     int coinsAfter;
     bool offersVideos;
   };
+  // The menu scene's prices: hero 2 5000, hero 3 9000, hero 9 50000.
   const Case cases[] = {
       {"exactly the price", 2, 5000, true, 0, false},
-      {"one coin short", 3, 6499, false, 6499, true},
+      {"one coin short", 3, 8999, false, 8999, true},
       {"an owned hero is not paid again", 1, 800, true, 800, false},
-      {"a balance at the 32-bit limit", 9, kMaxInt, true, kMaxInt - 15000, false},
+      {"a balance at the 32-bit limit", 9, kMaxInt, true, kMaxInt - 50000, false},
       {"a negative balance", 2, -50, false, -50, true},
   };
   for (const Case& c : cases) {

@@ -53,7 +53,9 @@ TEST_P(EveryLevel, HasWavesOfKnownEnemiesAlongTheStreet) {
   EXPECT_LT(level.waves.back().areaEnd, level.Length());
 }
 
-TEST_P(EveryLevel, EnemiesWaitOnSolidStreetInsideOrJustBehindTheirArea) {
+// Off the screen: those ahead just beyond their area's end, those from behind
+// in the area before.
+TEST_P(EveryLevel, EnemiesWaitOnSolidStreetJustOutsideTheirArea) {
   const LevelData& level = Level();
   for (std::size_t w = 0; w < level.waves.size(); ++w) {
     const std::vector<LevelData::Spawn> spawns = level.Spawns(w);
@@ -62,8 +64,14 @@ TEST_P(EveryLevel, EnemiesWaitOnSolidStreetInsideOrJustBehindTheirArea) {
       SCOPED_TRACE(s.type + " of wave " + std::to_string(w + 1) + " at " + std::to_string(s.at));
       EXPECT_TRUE(OnStreet(level, s.at, s.z));
       EXPECT_FALSE(InHole(level, s.at, s.z));
-      EXPECT_LT(s.at, level.waves[w].areaEnd - kAreaHalfWidth);
-      EXPECT_GT(s.at, level.AreaStart(w) - LevelData::kBehindEntry - 3);
+      const bool behind = s.at < level.AreaStart(w);
+      if (behind) {
+        EXPECT_GT(s.at, level.AreaStart(w) - LevelData::kBehindEntry - 3);
+        EXPECT_LT(s.at, level.AreaStart(w) - LevelData::kBehindEntry + kAreaHalfWidth);
+      } else {
+        EXPECT_GT(s.at, level.waves[w].areaEnd + kAreaHalfWidth);
+        EXPECT_LT(s.at, level.waves[w].areaEnd + LevelData::kBeyondAreaEnd + 4);
+      }
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "combat/EnemyManager.h"
 #include "level/CameraFollow.h"
 #include "level/HoriDoorManager.h"
 #include "level/MyLightOff.h"
@@ -101,6 +102,8 @@ TEST_F(LevelPropsSceneTest, AShopDoorOpensAsTheHeroWalksPastAndShutsAfterwards) 
   };
   zx::SlidingDoor* door = nearest();
   ASSERT_TRUE(door->IsClosed());
+  // The enemies stay where they wait, so that only the hero walks past the door.
+  EnemyManager::DisableAllEnemyAIs();
   Hero().transform().SetPosition({StreetBuilder::X(first.at), 0, 2.5f});
   engine.Advance(1.5);
   EXPECT_TRUE(door->IsOpen());
