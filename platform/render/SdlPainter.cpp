@@ -36,7 +36,6 @@ void SdlPainter::Clear(Color color) {
 
 void SdlPainter::FillRect(const ScreenRect& rect, Color color) {
   if (rect.IsEmpty() || color.a <= 0 || ClippedAway()) return;
-  color = grade_.Apply(color);
   // An opaque fill blends to its own colour: the software renderer fills it
   // several times faster without blending.
   SDL_SetRenderDrawBlendMode(renderer_, Channel(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -83,8 +82,6 @@ void SdlPainter::DrawFigure(const std::shared_ptr<const FigureRig>& rig, const F
 
 void SdlPainter::FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom) {
   if (outline.size() < 3 || (top.a <= 0 && bottom.a <= 0) || ClippedAway()) return;
-  top = grade_.Apply(top);
-  bottom = grade_.Apply(bottom);
   const auto vertex = [&](float x, float y, float share) {
     const float t = Clamp01(share);
     const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,

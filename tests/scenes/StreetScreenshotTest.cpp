@@ -127,7 +127,9 @@ TEST_F(StreetScreenshot, EachMapHasItsSkyGradientSkylineAndShops) {
   const auto pavement = [](const Screenshot& s, const StreetPalette& p) {
     return s.CountNear(0, 380, kWidth, 480, Of(p.pavement), 8);
   };
-  EXPECT_GT(pavement(day, downtown), 20000);
+  // By day under the evening theme's warm equator light (1, 0.97, 0.93).
+  const Rgb dayStone = Of({downtown.pavement.r, downtown.pavement.g * 0.97f, downtown.pavement.b * 0.93f, 1});
+  EXPECT_GT(day.CountNear(0, 380, kWidth, 480, dayStone, 8), 20000) << day.At(100, 420);
   EXPECT_EQ(pavement(day, neon), 0);
   // By night under the dark blue ambient light (brighter in the lamps' pools).
   const zx::Color n = LevelCamera::kNight;
