@@ -24,6 +24,7 @@ struct AppOptions {
   std::optional<std::string> scene;  // play: opened right after the first scene
   bool developmentMode = false;      // --dev: the game's development shortcuts
   std::string operatingSystem;        // --os: the device description; empty: this machine's
+  std::string adsServer;  // --ads-server: the ads-data server's base address; empty: the configuration's
   std::optional<std::string> script;  // play: driver commands run in the window before it plays on
   // autoplay: the levels played, the bot's skill, where the balance report
   // goes, and whether each commit of the store is announced on standard output.

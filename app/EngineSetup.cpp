@@ -5,6 +5,7 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/sdk/ServiceFiles.h"
+#include "promo/PromoAddresses.h"
 
 namespace zx {
 
@@ -18,6 +19,13 @@ std::unique_ptr<PreferenceStore> EngineSetup::OpenPrefs(const AppOptions& option
   return SqlitePreferenceStore::Open(path);
 }
 
+namespace {
+// --ads-server points the ads-data request and the promo pictures at one server for the process.
+void UseAdsServer(const AppOptions& options) {
+  if (!options.adsServer.empty()) PromoAddresses::UseServer(options.adsServer);
+}
+}  // namespace
+
 EngineOptions EngineSetup::Headless(const AppOptions& options) {
   EngineOptions engine;
   engine.openPrefs = [options] { return OpenPrefs(options); };
@@ -27,6 +35,7 @@ EngineOptions EngineSetup::Headless(const AppOptions& options) {
   engine.seed = options.seed.value_or(0);
   engine.developmentMode = options.developmentMode;
   engine.operatingSystem = options.operatingSystem;
+  UseAdsServer(options);
   return engine;
 }
 
@@ -39,6 +48,7 @@ EngineOptions EngineSetup::Windowed(const AppOptions& options, std::unique_ptr<R
   engine.echoLog = true;
   engine.developmentMode = options.developmentMode;
   engine.operatingSystem = options.operatingSystem;
+  UseAdsServer(options);
   engine.renderer = std::move(renderer);
   return engine;
 }

@@ -20,9 +20,9 @@ struct ModeOptions {
 
 const std::map<std::string, ModeOptions>& Modes() {
   static const std::map<std::string, ModeOptions> modes = {
-      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene", "--dev", "--script", "--os"}}},
-      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev", "--os"}}},
-      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev", "--os"}}},
+      {"play", {AppMode::Play, {"--prefs", "--culture", "--seed", "--screenshot", "--after", "--scene", "--dev", "--script", "--os", "--ads-server"}}},
+      {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev", "--os", "--ads-server"}}},
+      {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev", "--os", "--ads-server"}}},
       {"autoplay",
        {AppMode::Autoplay, {"--levels", "--seed", "--skill", "--prefs", "--report", "--journal", "--log", "--clock", "--culture"}}},
   };
@@ -91,6 +91,10 @@ bool ApplyValue(const std::string& option, const std::string& value, AppOptions&
     out.script = value;
   } else if (option == "--os") {
     out.operatingSystem = value;
+  } else if (option == "--ads-server") {
+    out.adsServer = value;
+    if (!value.starts_with("http://") && !value.starts_with("https://"))
+      error = "--ads-server needs an http:// or https:// address, got \"" + value + "\"";
   } else if (option == "--seed") {
     out.seed = ParseSeed(value);
     if (!out.seed) error = "--seed needs a whole number from 0, got \"" + value + "\"";
@@ -200,6 +204,8 @@ std::string OptionParser::Usage() {
          "  --dev runs with the development shortcuts (a rewarded video counts as watched where the game allows it).\n"
          "  --os TEXT (play, run, drive) is the device's operating-system description the ads read, for example\n"
          "      \"Android OS 9 / API-28 (PPR1.180610.011)\"; this machine's by default.\n"
+         "  --ads-server URL (play, run, drive) takes the ads data and the promo pictures from the server at URL,\n"
+         "      for example http://127.0.0.1:8080 (zentharox ads-server); the configured addresses by default.\n"
          "  zentharox --help\n"
          "Preferences default to " +
          SqlitePreferenceStore::DefaultPath() + "; the clock of run and drive starts at the local now.\n";

@@ -18,6 +18,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/sdk/DeviceInfo.h"
 #include "profile/GameData.h"
+#include "promo/PromoAddresses.h"
 #include "services/JAds.h"
 #include "services/JGoogleAds.h"
 #include "services/JVideoAds.h"
@@ -113,7 +114,7 @@ zx::Routine JAdController::StartUp() {
 
   std::string text = defaultServerData;
   if (zx::HttpClient* http = zx::HttpClient::Current()) {
-    zx::HttpRequestPtr request = http->PostForm(JAds::xmlUrlAndroid, {{"appid", JAds::appId}});
+    zx::HttpRequestPtr request = http->PostForm(PromoAddresses::Endpoint(), {{"appid", JAds::appId}});
     co_await zx::WaitFor{*request};
     const zx::HttpResult& result = request->result();
     if (result.ok) text = result.body;
