@@ -9,7 +9,9 @@
 //   build/default/bench/hostile_network_bench [MODE...]
 // Not a Google Benchmark: its figures are these lines. Exits 1 when a mode
 // failed to fall back (junk answered with 200 is reported, not failed: it is
-// ads text the parser takes as it comes) or a frame took over 16 ms.
+// ads text the parser takes as it comes) or a frame took over 16 ms. With
+// --fallback-only (the test suite's run, on a machine busy with other tests)
+// frame times are printed but only the fallback decides.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -35,6 +37,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrameBudgetMs = 16;
+constexpr const char* kFallbackOnly = "--fallback-only";
 constexpr double kSettleLimitSeconds = 60;
 // Pictures may drip on after the ads data settled; this long is waited for them.
 constexpr double kPictureWaitSeconds = 25;
@@ -134,7 +137,8 @@ private:
 
 // ---- The game (in the child) ------------------------------------------------------------
 
-int PlayAgainstTheServer(const std::string& mode) {
+// `frameBudgetCounts`: a frame over the budget fails the mode, not only the fallback.
+int PlayAgainstTheServer(const std::string& mode, bool frameBudgetCounts) {
   zx::EngineOptions options;
   options.clockStart = zx::DateTime::ParseIso("2026-12-23T21:30:00");
   options.culture = "en-US";
@@ -174,10 +178,10 @@ int PlayAgainstTheServer(const std::string& mode) {
               mode.c_str(), shipped ? "yes" : "no", seconds, inFlight, frames.size(), slowest, over);
   std::fflush(stdout);
   const bool fellBackAsNeeded = shipped || mode == "junk-200";
-  return settled && fellBackAsNeeded && over == 0 ? 0 : 1;
+  return settled && fellBackAsNeeded && (over == 0 || !frameBudgetCounts) ? 0 : 1;
 }
 
-int RunChild(const char* self, const std::string& mode, int port) {
+int RunChild(const char* self, const std::string& mode, int port, bool fallbackOnly) {
   const std::string scheme = mode == "tls-failure" ? "https" : "http";
   const std::string base = scheme + "://127.0.0.1:" + std::to_string(port) + "/mobilegames/datagames/";
   const pid_t pid = fork();
@@ -185,7 +189,8 @@ int RunChild(const char* self, const std::string& mode, int port) {
     setenv("ZENTHAROX_ADS_ENDPOINT", (base + "selectgamecontrollerv2.php").c_str(), 1);
     setenv("ZENTHAROX_IMAGE_PATH_URL", (base + "imgads/").c_str(), 1);
     setenv("ZENTHAROX_SANDBOX_ADS_FILL", "off", 1);
-    execl(self, self, "--child", mode.c_str(), static_cast<char*>(nullptr));
+    execl(self, self, "--child", mode.c_str(), fallbackOnly ? kFallbackOnly : static_cast<char*>(nullptr),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
@@ -195,15 +200,19 @@ int RunChild(const char* self, const std::string& mode, int port) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--child") return PlayAgainstTheServer(argv[2]);
+  if (argc >= 3 && std::string(argv[1]) == "--child")
+    return PlayAgainstTheServer(argv[2], !(argc == 4 && std::string(argv[3]) == kFallbackOnly));
   std::vector<std::string> modes;
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]).rfind("--", 0) != 0) modes.push_back(argv[i]);  // --benchmark_* from test.sh: all modes
+  bool fallbackOnly = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == kFallbackOnly) fallbackOnly = true;
+    else if (std::string(argv[i]).rfind("--", 0) != 0) modes.push_back(argv[i]);  // --benchmark_* from test.sh: all modes
+  }
   if (modes.empty()) modes.assign(std::begin(kModes), std::end(kModes));
   int failed = 0;
   for (const std::string& mode : modes) {
     HostileServer server(mode);
-    failed += RunChild(argv[0], mode, server.port()) != 0;
+    failed += RunChild(argv[0], mode, server.port(), fallbackOnly) != 0;
   }
   std::printf("hostile server: %zu modes, %d failed\n", modes.size(), failed);
   return failed == 0 ? 0 : 1;
