@@ -346,7 +346,7 @@ TEST(LegacyMenuJourney, AHeroIsUnlockedByItsVideosInADevelopmentRun) {
   for (int video = 1; video <= 4; ++video)
     steps = Then(steps, {{"advance 1.26", "null"},
                          {"pref AlreadyWatchCountOfPlayer2", std::to_string(video)},
-                         {"get MenuOld watchText_Player", "\"" + std::to_string(5 - video) + "X\""}});
+                         {"get MenuOld watchText_Player", std::string("\"").append(std::to_string(5 - video)).append("X\"")}});
   steps = Then(steps, {{"advance 1.26", "null"},
                        {"pref PlayerIsPlayer2Unlock", "\"true\""},
                        {"count toast \"Successfully Unlock Player\"", "1"},
