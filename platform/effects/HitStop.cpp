@@ -7,30 +7,23 @@
 #include "platform/core/Time.h"
 
 namespace zx {
-namespace {
-constexpr double kTimeSlack = 1e-6;
-}
 
 void HitStop::Stop(float seconds) {
-  if (seconds <= 0 || (!active_ && Time::timeScale() != 1)) return;
+  if (seconds <= 0 || (!hold_.active() && Time::timeScale() != 1)) return;
   Records::Add("effect", "hitstop");
-  if (!active_ && !Time::SetTimeScale(std::max(0.0f, stopTimeScale))) return;
-  active_ = true;
-  endsAt_ = std::max(endsAt_, Time::unscaledTimeExact() + seconds);
+  if (!hold_.active() && !Time::SetTimeScale(std::max(0.0f, stopTimeScale))) return;
+  hold_.HoldUntil(std::max(hold_.endsAt(), Time::unscaledTimeExact() + seconds));
 }
 
 void HitStop::Update() {
-  if (active_ && Time::unscaledTimeExact() + kTimeSlack >= endsAt_) End();
+  if (hold_.Expired()) End();
 }
 
 void HitStop::OnDisable() {
-  if (active_) End();
+  if (hold_.active()) End();
 }
 
-void HitStop::End() {
-  active_ = false;
-  if (Time::timeScale() == std::max(0.0f, stopTimeScale)) Time::SetTimeScale(1);
-}
+void HitStop::End() { hold_.Release(stopTimeScale); }
 
 ZX_REGISTER(HitStop) {
   ZX_FIELD(HitStop, stopTimeScale);

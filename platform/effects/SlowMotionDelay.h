@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/effects/TimeScaleHold.h"
 
 namespace zx {
 
@@ -15,7 +16,7 @@ public:
 
   // Records an "effect" record "slowmotion".
   void StartSlowMotionDelay(float duration);
-  bool IsSlow() const { return active_; }
+  bool IsSlow() const { return hold_.active(); }
 
   void Update() override;
   void OnDisable() override;
@@ -23,8 +24,7 @@ public:
 private:
   void End();
 
-  bool active_ = false;
-  double endsAt_ = 0;  // unscaled time
+  TimeScaleHold hold_;
 };
 
 }  // namespace zx
