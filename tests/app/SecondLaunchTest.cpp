@@ -42,7 +42,9 @@ TEST(SecondLaunch, LeavesEveryKeyOfTheStoreFileUntouched) {
   testsupport::TempDir dir;
   const std::string prefs = dir.File("prefs.db");
   const auto first = Drive(prefs, "2026-12-23T21:30:00",
-                           "launch\nadvance 4.5\n"
+                           // The start-up's ads-data request ends before the profile is read back, so
+                           // what the woken services store (the push token) is in it whatever the timing.
+                           "launch\nframes 1\nnet wait\nframes 2\nadvance 4.5\n"
                            "setpref string Sound Off\nsetpref string Music Off\ncall GameData SetCoins 300\nquit\n");
   ASSERT_EQ(first.status, 0) << first.err;
   const std::vector<std::string> afterFirst = StoredRows(prefs);
