@@ -10,9 +10,8 @@
 # --cpu-seconds N  each target fuzzes until it has used N CPU seconds: on a busy
 #                  machine a wall hour is far less than a CPU-hour.
 # --jobs J         targets run at once (default 4: all of them).
-# --merge          afterwards, fuzz/corpus/TARGET is made again from itself and
-#                  the run's inputs: the fewest that cover every edge (named
-#                  seeds always stay). The tests replay it, so it stays small.
+# --merge          afterwards, the run's inputs that reach edges the kept corpus
+#                  does not join fuzz/corpus/TARGET (the tests replay it).
 # The quick check in scripts/test.sh uses --seconds 15.
 set -uo pipefail
 
@@ -120,22 +119,18 @@ run_one() {
     "corpus +$((after - before)) (now $after), crashes $found, exit $status" >"$work/summary"
 }
 
-# fuzz/corpus/TARGET again from itself and the run's inputs: named seeds first
-# (hand-written cases and fixed crashes stay whatever they cover), then the
-# fewest inputs that reach every further edge. Counting edges alone, not how
-# often each ran, keeps the set small enough to replay in every build.
+# The run's inputs that reach an edge fuzz/corpus/TARGET does not join it.
+# Counting edges, not how often each ran, keeps the corpus small enough to
+# replay in every build. The kept inputs stay as they are: some edges are
+# reached only after another input ran first (a cache filled, a culture
+# loaded), so re-minimising the whole set could lose them.
 merge_one() {
   local target=$1 exe=build/fuzz/fuzz/zx_${1}_fuzzer
   local kept=fuzz/corpus/$target work=build/fuzz/runs/$target
-  local fresh=$work/merged hashed='.*/[0-9a-f]\{40\}'
-  rm -rf "$fresh" && mkdir -p "$fresh"
-  find "$kept" -maxdepth 1 -type f ! -regex "$hashed" -exec cp {} "$fresh/" \;
-  if ! "$exe" -merge=1 -use_counters=0 "$fresh" "$kept" "$work/corpus" >"$work/merge.log" 2>&1; then
+  if ! "$exe" -merge=1 -use_counters=0 "$kept" "$work/corpus" >"$work/merge.log" 2>&1; then
     echo "$target: merging failed (log: $work/merge.log)"
     return 1
   fi
-  find "$kept" -maxdepth 1 -type f -regex "$hashed" -delete
-  find "$fresh" -maxdepth 1 -type f -regex "$hashed" -exec cp {} "$kept/" \;
   echo "$target: corpus merged, $(find "$kept" -type f | wc -l) inputs in $kept"
 }
 
