@@ -97,7 +97,7 @@ void BuildStreetWave(Engine& engine, int number) {
 // One frame drawn again and again, graded as the window grades the level;
 // `withFigures` false leaves the street, its health bars and nothing else,
 // to tell the figures' share.
-void DrawFrames(benchmark::State& state, Engine& engine, bool withFigures) {
+void DrawFrames(benchmark::State& state, Engine& engine, bool withFigures, bool cameraSliding = false) {
   if (!withFigures) {
     for (WorldFigure* figure : engine.world().FindObjectsOfType<WorldFigure>()) figure->SetEnabled(false);
     EffectBursts::Clear();
@@ -107,7 +107,12 @@ void DrawFrames(benchmark::State& state, Engine& engine, bool withFigures) {
   {
     SdlPainter painter(renderer, "");
     painter.SetColorGrade(BrightnessContrastSaturation::CurrentGrade());
+    const WorldView* view = WorldProjection::FindView(engine.world());
+    GameObject* eye = view ? view->eye.get() : nullptr;
+    int frame = 0;
     for (auto _ : state) {
+      // A camera following the hero along: the view moves by a pixel or so every frame.
+      if (cameraSliding && eye) eye->transform().SetPosition(eye->transform().position() + Vec3{++frame % 2 ? 0.02f : -0.01f, 0, 0});
       WorldPainter::Paint(engine.world(), painter, kWidth, kHeight);
       SDL_RenderFlush(renderer);
     }
@@ -145,6 +150,14 @@ void BM_DrawStreetWithoutFiguresSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawStreetWithoutFiguresSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
 
+// The same while the camera slides along: no two frames in a row see the backdrop alike.
+void BM_DrawStreetWaveOfTenCameraSlidingSoftware(benchmark::State& state) {
+  Engine engine{QuietOptions()};
+  BuildStreetWave(engine, static_cast<int>(state.range(0)));
+  DrawFrames(state, engine, true, true);
+}
+BENCHMARK(BM_DrawStreetWaveOfTenCameraSlidingSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
+
 // The figures' pose and triangles alone, without filling a pixel.
 void BM_PoseWaveOfTen(benchmark::State& state) {
   Engine engine{QuietOptions()};
@@ -177,6 +190,7 @@ public:
       else if (name == "BM_DrawFloorWithoutFiguresSoftware") floor_.withoutMs = ms;
       else if (name == "BM_DrawStreetWaveOfTenSoftware") Street(args).frameMs = ms;
       else if (name == "BM_DrawStreetWithoutFiguresSoftware") Street(args).withoutMs = ms;
+      else if (name == "BM_DrawStreetWaveOfTenCameraSlidingSoftware") Street(args).slidingMs = ms;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -188,16 +202,17 @@ public:
 
 private:
   struct Figures {
-    double frameMs = -1, withoutMs = -1;
+    double frameMs = -1, withoutMs = -1, slidingMs = -1;
   };
   Figures& Street(const std::string& args) { return args == "20" ? night_ : day_; }
   static void Print(const char* where, const Figures& f) {
     if (f.frameMs < 0) return;
     std::printf("Frame of a wave of %d %s, software renderer, 1280 x 720: %.3f ms (goal under %.1f ms: %s)\n", kEnemies,
                 where, f.frameMs, kGoalMs, f.frameMs < kGoalMs ? "met" : "missed");
-    if (f.withoutMs < 0) return;
-    std::printf("  of which the street and bars: %.3f ms; the %d figures, their shadows and sparks: %.3f ms\n",
-                f.withoutMs, kEnemies + 1, f.frameMs - f.withoutMs);
+    if (f.withoutMs >= 0)
+      std::printf("  of which the street and bars: %.3f ms; the %d figures, their shadows and sparks: %.3f ms\n",
+                  f.withoutMs, kEnemies + 1, f.frameMs - f.withoutMs);
+    if (f.slidingMs >= 0) std::printf("  while the camera slides along: %.3f ms\n", f.slidingMs);
   }
   Figures floor_, day_, night_;
 };
