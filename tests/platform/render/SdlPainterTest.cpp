@@ -199,15 +199,19 @@ TEST_F(SdlPainterTest, AKeptPictureShowsWhatDrawingStraightShows) {
     const char* what;
     float barX;
     Color sky;
+    ColorGrade grade;
   };
+  const Color blue{0.3f, 0.4f, 0.8f, 1};
   const Frame frames[] = {
-      {"first frame, drawn straight", 20, {0.3f, 0.4f, 0.8f, 1}},
-      {"same again: the picture is made", 20, {0.3f, 0.4f, 0.8f, 1}},
-      {"same again: the picture is copied", 20, {0.3f, 0.4f, 0.8f, 1}},
-      {"the bar moved", 50, {0.3f, 0.4f, 0.8f, 1}},
-      {"the sky changed", 50, {0.6f, 0.3f, 0.2f, 1}},
-      {"back to the first", 20, {0.3f, 0.4f, 0.8f, 1}},
-      {"and copied again", 20, {0.3f, 0.4f, 0.8f, 1}},
+      {"first frame, drawn straight", 20, blue, kGrade},
+      {"same again: the picture is made", 20, blue, kGrade},
+      {"same again: the picture is copied", 20, blue, kGrade},
+      {"the bar moved", 50, blue, kGrade},
+      {"the sky changed", 50, {0.6f, 0.3f, 0.2f, 1}, kGrade},
+      {"back to the first", 20, blue, kGrade},
+      {"and copied again", 20, blue, kGrade},
+      {"the grade changed", 20, blue, {0.8f, 1.3f, 1}},
+      {"no grade", 20, blue, {}},
   };
   for (const Frame& f : frames) {
     SCOPED_TRACE(f.what);
@@ -219,7 +223,7 @@ TEST_F(SdlPainterTest, AKeptPictureShowsWhatDrawingStraightShows) {
       p.FillRect({70, 10, 40, 10}, {0.1f, 0.9f, 0.2f, 1});
       p.PopClip();
     };
-    for (Canvas* canvas : {&neutral_, &graded_}) canvas->painter().SetColorGrade(kGrade);
+    for (Canvas* canvas : {&neutral_, &graded_}) canvas->painter().SetColorGrade(f.grade);
     backdrop(neutral_.painter());
     graded_.painter().PaintKept([&] { backdrop(graded_.painter()); });
     // What is drawn over the backdrop afterwards still lands on top.
