@@ -63,17 +63,38 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   const WorldProjection projection(view, windowWidth, windowHeight);
   const WorldLighting lighting(world, view);
   const float groundTop = std::max(0.0f, projection.GroundTop());
-  PaintSky(view, lighting, groundTop, windowWidth, painter);
-
   const ScreenRect ground{0, groundTop, static_cast<float>(windowWidth), windowHeight - groundTop};
-  painter.FillRect(ground, lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround));
   const std::vector<WorldLighting::Glow> glows = lighting.Glows(projection);
-  PaintGlows(glows, true, ground, painter);
+  const std::vector<const WorldSprite*> sprites = WorldProjection::SpritesFarToNear(world);
+
+  const auto paintSprite = [&](const WorldSprite& sprite) {
+    const Transform& t = sprite.transform();
+    const Vec3 scale = t.lossyScale();
+    const ScreenRect rect = projection.SpriteRect(t.position(), sprite.width * std::abs(scale.x),
+                                                  sprite.height * std::abs(scale.y),
+                                                  ParallaxLayer::FactorOf(sprite.gameObject()));
+    if (rect.IsEmpty() || OffScreen(rect, windowWidth, windowHeight)) return;
+    if (sprite.sprite.empty())
+      WorldSpritePainter::Paint(sprite, rect, lighting, painter, windowWidth);
+    else
+      painter.DrawPicture(sprite.sprite, rect, lighting.Lit(sprite.color, t.position()), scale.x < 0);
+  };
+  // Everything behind the farthest figure is the backdrop: the sky, the
+  // floor, the lamps' pools and the street's far side. It mostly stands still
+  // from frame to frame, so it goes through a kept picture.
+  const auto firstFigure = std::find_if(sprites.begin(), sprites.end(),
+                                        [](const WorldSprite* s) { return dynamic_cast<const WorldFigure*>(s) != nullptr; });
+  painter.PaintKept([&] {
+    PaintSky(view, lighting, groundTop, windowWidth, painter);
+    painter.FillRect(ground, lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround));
+    PaintGlows(glows, true, ground, painter);
+    for (auto it = sprites.begin(); it != firstFigure; ++it) paintSprite(**it);
+  });
 
   ShapeMesh shapes;
   FigureLayout::Placed placed;
-  for (const WorldSprite* sprite : WorldProjection::SpritesFarToNear(world)) {
-    if (const auto* figure = dynamic_cast<const WorldFigure*>(sprite)) {
+  for (auto it = firstFigure; it != sprites.end(); ++it) {
+    if (const auto* figure = dynamic_cast<const WorldFigure*>(*it)) {
       shapes.Clear();
       if (FigureLayout::Place(*figure, projection, lighting, windowWidth, windowHeight, shapes, placed)) {
         painter.FillShapes(shapes);  // the shadow
@@ -81,16 +102,7 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
       }
       continue;
     }
-    const Transform& t = sprite->transform();
-    const Vec3 scale = t.lossyScale();
-    const ScreenRect rect = projection.SpriteRect(t.position(), sprite->width * std::abs(scale.x),
-                                                  sprite->height * std::abs(scale.y),
-                                                  ParallaxLayer::FactorOf(sprite->gameObject()));
-    if (rect.IsEmpty() || OffScreen(rect, windowWidth, windowHeight)) continue;
-    if (sprite->sprite.empty())
-      WorldSpritePainter::Paint(*sprite, rect, lighting, painter, windowWidth);
-    else
-      painter.DrawPicture(sprite->sprite, rect, lighting.Lit(sprite->color, t.position()), scale.x < 0);
+    paintSprite(**it);
   }
   shapes.Clear();
   EffectBursts::AddTo(projection, shapes);
