@@ -5,6 +5,7 @@
 
 #include "platform/core/World.h"
 #include "platform/effects/EffectBursts.h"
+#include "platform/effects/FloatingTexts.h"
 #include "platform/render/FigureLayout.h"
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/RenderSettings.h"
@@ -56,6 +57,22 @@ void PaintSky(const WorldView* view, const WorldLighting& lighting, float ground
   }
 }
 
+// Each text over a dark copy of itself a little lower, so it reads on the
+// street, the sky and the fighters alike.
+void PaintFloatingTexts(const WorldProjection& projection, SdlPainter& painter) {
+  for (const FloatingTexts::Placed& t : FloatingTexts::Place(projection)) {
+    SdlPainter::TextLook look;
+    look.pixelSize = std::max(8, static_cast<int>(t.pixelSize + 0.5f));
+    look.bold = true;
+    look.scaleX = look.scaleY = t.scale;  // one rendering of the text at every size it pops through
+    const float w = t.pixelSize * 4, h = t.pixelSize * 2, drop = std::max(1.0f, t.pixelSize / 12);
+    look.color = {0.05f, 0.04f, 0.04f, t.color.a * 0.85f};
+    painter.DrawText(t.text, look, {t.x - w / 2 + drop, t.y - h / 2 + drop, w, h});
+    look.color = t.color;
+    painter.DrawText(t.text, look, {t.x - w / 2, t.y - h / 2, w, h});
+  }
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidth, int windowHeight) {
@@ -96,6 +113,7 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   EffectBursts::AddTo(projection, shapes);
   painter.FillShapes(shapes);
   PaintGlows(glows, false, ground, painter);
+  PaintFloatingTexts(projection, painter);
 }
 
 }  // namespace zx
