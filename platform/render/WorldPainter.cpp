@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/World.h"
 #include "platform/effects/EffectBursts.h"
@@ -57,19 +58,21 @@ void PaintSky(const WorldView* view, const WorldLighting& lighting, float ground
   }
 }
 
-// Each text over a dark copy of itself a little lower, so it reads on the
-// street, the sky and the fighters alike.
+// Each text inside a dark outline (dark copies of it pushed out each way),
+// so that it reads on the street, the sky, the walls and the fighters alike.
 void PaintFloatingTexts(const WorldProjection& projection, SdlPainter& painter) {
   for (const FloatingTexts::Placed& t : FloatingTexts::Place(projection)) {
     SdlPainter::TextLook look;
     look.pixelSize = std::max(8, static_cast<int>(t.pixelSize + 0.5f));
     look.bold = true;
     look.scaleX = look.scaleY = t.scale;  // one rendering of the text at every size it pops through
-    const float w = t.pixelSize * 4, h = t.pixelSize * 2, drop = std::max(1.0f, t.pixelSize / 12);
-    look.color = {0.05f, 0.04f, 0.04f, t.color.a * 0.85f};
-    painter.DrawText(t.text, look, {t.x - w / 2 + drop, t.y - h / 2 + drop, w, h});
+    const float w = t.pixelSize * 4, h = t.pixelSize * 2, d = std::max(1.0f, t.pixelSize * t.scale / 14);
+    const ScreenRect box{t.x - w / 2, t.y - h / 2, w, h};
+    look.color = {0.06f, 0.04f, 0.04f, t.color.a * 0.9f};
+    for (const auto& [dx, dy] : {std::pair{-d, -d}, {d, -d}, {-d, d}, {d, d}})
+      painter.DrawText(t.text, look, {box.x + dx, box.y + dy, box.w, box.h});
     look.color = t.color;
-    painter.DrawText(t.text, look, {t.x - w / 2, t.y - h / 2, w, h});
+    painter.DrawText(t.text, look, box);
   }
 }
 
