@@ -24,11 +24,18 @@ void HealthBar::Awake() {
 }
 
 void HealthBar::OnEnable() {
-  if (fill) HealthBarLayout::EnsureIn(gameObject().world());
+  if (fill) {
+    HealthBarLayout& layout = HealthBarLayout::In(gameObject().world());
+    layout.Add(*this);
+    layout_ = &layout;
+  }
   subscription_.Set(HealthSystem::onHealthChange, [this](float f, zx::GameObject* o) { OnHealthChange(f, o); });
 }
 
-void HealthBar::OnDisable() { subscription_.Reset(); }
+void HealthBar::OnDisable() {
+  subscription_.Reset();
+  if (HealthBarLayout* layout = layout_.get()) layout->Remove(*this);
+}
 
 void HealthBar::OnHealthChange(float fraction, zx::GameObject* object) {
   if (object && object == unit.get()) SetFill(fraction);

@@ -10,6 +10,8 @@ class GameObject;
 class World;
 }  // namespace zx
 
+class HealthBarLayout;
+
 // A unit's health bar: drawn in the level over the unit (a world sprite whose
 // width follows the health, anchored at the screen-left end) and/or as a
 // fill bar of the interface (the hero's on the HUD). It listens to every
@@ -47,5 +49,6 @@ private:
   void ShowOverUnit(bool shown);
 
   ScopedSubscription<float, zx::GameObject*> subscription_;
+  zx::Ref<HealthBarLayout> layout_;
   float lift_ = 0;
 };

@@ -25,5 +25,7 @@ public:
   };
 
   // How far above its rest place each bar goes (0 or more), in the bars' order.
+  // The work grows with the cube of the bars in one stack at worst: it is
+  // meant for the few dozen bars a screen shows.
   static std::vector<float> Lifts(const std::vector<Bar>& bars);
 };

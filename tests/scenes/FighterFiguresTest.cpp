@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "combat/EnemyAI.h"
+#include "combat/HealthBarLayout.h"
 #include "combat/HealthSystem.h"
 #include "combat/PlayerCombat.h"
 #include "platform/anim/Animator.h"
@@ -167,6 +168,7 @@ protected:
   }
 
   Picture Shoot(const std::string& name) {
+    HealthBarLayout::In(world()).LayOut();  // as every frame of a window ends
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
