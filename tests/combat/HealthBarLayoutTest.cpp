@@ -136,6 +136,8 @@ TEST(HealthBarLayoutWindow, EveryFrameOfAWindowLaysTheBarsOut) {
   if (!xvfb.installed()) GTEST_SKIP() << xvfb.problem();
   ASSERT_TRUE(xvfb.running()) << xvfb.problem();
   const zx::testsupport::ScopedEnv display("DISPLAY", xvfb.display());
+  const zx::testsupport::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
+  const zx::testsupport::ScopedEnv video("SDL_VIDEODRIVER", "x11");
   const zx::testsupport::ScopedEnv driver("SDL_RENDER_DRIVER", "software");
   const zx::testsupport::TempDir pictures;
   std::string error;
