@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/World.h"
 #include "platform/effects/EffectBursts.h"
+#include "platform/effects/FloatingTexts.h"
 #include "platform/render/FigureLayout.h"
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/RenderSettings.h"
@@ -53,6 +55,24 @@ void PaintSky(const WorldView* view, const WorldLighting& lighting, float ground
     const Color c{sky.top.r + (sky.horizon.r - sky.top.r) * t, sky.top.g + (sky.horizon.g - sky.top.g) * t,
                   sky.top.b + (sky.horizon.b - sky.top.b) * t, 1};
     painter.FillRect({0, i * band, static_cast<float>(width), band + 1}, lighting.Sky(c));
+  }
+}
+
+// Each text inside a dark outline (dark copies of it pushed out each way),
+// so that it reads on the street, the sky, the walls and the fighters alike.
+void PaintFloatingTexts(const WorldProjection& projection, SdlPainter& painter) {
+  for (const FloatingTexts::Placed& t : FloatingTexts::Place(projection)) {
+    SdlPainter::TextLook look;
+    look.pixelSize = std::max(8, static_cast<int>(t.pixelSize + 0.5f));
+    look.bold = true;
+    look.scaleX = look.scaleY = t.scale;  // one rendering of the text at every size it pops through
+    const float w = t.pixelSize * 4, h = t.pixelSize * 2, d = std::max(1.0f, t.pixelSize * t.scale / 14);
+    const ScreenRect box{t.x - w / 2, t.y - h / 2, w, h};
+    look.color = {0.06f, 0.04f, 0.04f, t.color.a * 0.9f};
+    for (const auto& [dx, dy] : {std::pair{-d, -d}, {d, -d}, {-d, d}, {d, d}})
+      painter.DrawText(t.text, look, {box.x + dx, box.y + dy, box.w, box.h});
+    look.color = t.color;
+    painter.DrawText(t.text, look, box);
   }
 }
 
@@ -108,6 +128,7 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   EffectBursts::AddTo(projection, shapes);
   painter.FillShapes(shapes);
   PaintGlows(glows, false, ground, painter);
+  PaintFloatingTexts(projection, painter);
 }
 
 }  // namespace zx
