@@ -18,6 +18,7 @@
 #include "combat/EnemyAI.h"
 #include "combat/EnemyManager.h"
 #include "combat/EnemyWaveSystem.h"
+#include "combat/HealthBarLayout.h"
 #include "combat/HealthSystem.h"
 #include "combat/PlayerCombat.h"
 #include "platform/core/Engine.h"
@@ -91,6 +92,18 @@ void BM_FightFrame(benchmark::State& state) {
   state.counters["enemies"] = count;
 }
 BENCHMARK(BM_FightFrame)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The health bars' layout pass alone, over the same crowds (a part of every
+// frame above): its cost stays flat past the bars it lays out.
+void BM_HealthBarLayout(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Engine engine(QuietOptions());
+  PrepareCrowd(engine, count);
+  HealthBarLayout& layout = HealthBarLayout::In(engine.world());
+  for (auto _ : state) layout.LayOut();
+  state.counters["enemies"] = count;
+}
+BENCHMARK(BM_HealthBarLayout)->Arg(10)->Arg(32)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // The same with every physics query scanning all colliders.
 void BM_FightFrameScan(benchmark::State& state) {

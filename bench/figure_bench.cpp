@@ -1,6 +1,8 @@
 // What drawing the fight costs: one frame of the level layer with the hero
 // and a wave of 10 enemies, in mid-fight poses with sparks in the air,
 // painted by SDL's software renderer into an off-screen 1280 x 720 picture.
+// The fight stands on a bare floor, and on a level's street (sky, skyline,
+// shop fronts, lamps) graded by the level's theme, by day and by night.
 // It prints the frame time against the goal of well under 2 ms; the pose
 // work alone (no pixels) is measured beside it.
 #include <benchmark/benchmark.h>
@@ -8,10 +10,12 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <string>
 
 #include "combat/EnemyAI.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/effects/BrightnessContrastSaturation.h"
 #include "platform/core/Transform.h"
 #include "platform/effects/EffectBursts.h"
 #include "platform/effects/Effects.h"
@@ -26,7 +30,10 @@
 #include "platform/render/WorldView.h"
 #include "scenes/enemies/EnemyCatalog.h"
 #include "scenes/enemies/EnemyFactory.h"
+#include "scenes/LevelData.h"
 #include "scenes/heroes/HeroFactory.h"
+#include "scenes/levels/LevelCamera.h"
+#include "scenes/levels/StreetBuilder.h"
 
 namespace zx::bench {
 namespace {
@@ -42,7 +49,22 @@ EngineOptions QuietOptions() {
   return options;
 }
 
-// The hero between two groups of the wave, every enemy in a different clip.
+void AddWave(Engine& engine, float heroX) {
+  World& world = engine.world();
+  const char* types[] = {"Runner", "Thug", "Brawler", "Boss"};
+  const char* clips[] = {"Walk", "Jab", "Hit1", "KnockDownUp", "Defend", "Punch1", "Hit2", "Idle", "StandUp", "Walk"};
+  for (int i = 0; i < kEnemies; ++i) {
+    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+    GameObject& enemy = BuildEnemy(world, EnemyCatalog::Get(types[i % 4]), "Enemy",
+                                   {heroX + side * (1.2f + 0.8f * (i / 2)), 0, -0.5f * (i % 3)});
+    enemy.GetComponent<EnemyAI>()->SetEnabled(false);
+    enemy.GetComponent<Animator>()->Play(clips[i]);
+  }
+  engine.Advance(0.2);
+  for (int i = 0; i < 3; ++i) Effects::ShowEffect("HitEffect", {heroX + 0.8f * i - 0.8f, 1.2f, 0});
+}
+
+// The hero between two groups of the wave on a bare floor, every enemy in a different clip.
 void BuildWave(Engine& engine) {
   World& world = engine.world();
   {
@@ -54,23 +76,28 @@ void BuildWave(Engine& engine) {
     GameObject& hero = BuildHero(world, 1, {0, 0, 0});
     world.CreateObject("Camera").AddComponent<WorldView>().target = &hero;
   }
-  const char* types[] = {"Runner", "Thug", "Brawler", "Boss"};
-  const char* clips[] = {"Walk", "Jab", "Hit1", "KnockDownUp", "Defend", "Punch1", "Hit2", "Idle", "StandUp", "Walk"};
-  for (int i = 0; i < kEnemies; ++i) {
-    const float side = i % 2 == 0 ? 1.0f : -1.0f;
-    GameObject& enemy = BuildEnemy(world, EnemyCatalog::Get(types[i % 4]), "Enemy", {side * (1.2f + 0.8f * (i / 2)), 0, -0.5f * (i % 3)});
-    enemy.GetComponent<EnemyAI>()->SetEnabled(false);
-    enemy.GetComponent<Animator>()->Play(clips[i]);
-  }
-  engine.Advance(0.2);
-  for (int i = 0; i < 3; ++i) Effects::ShowEffect("HitEffect", {0.8f * i - 0.8f, 1.2f, 0});
+  AddWave(engine, 0);
 }
 
-// One frame drawn again and again; `withFigures` false leaves the street, its
-// health bars and nothing else, to tell the figures' share.
-void DrawFrames(benchmark::State& state, bool withFigures) {
-  Engine engine{QuietOptions()};
-  BuildWave(engine);
+// The same wave a few metres into level `number`'s street, under its camera and theme.
+void BuildStreetWave(Engine& engine, int number) {
+  World& world = engine.world();
+  const LevelData& level = *LevelData::Get(number);
+  const float heroX = StreetBuilder::X(6);
+  {
+    World::Batch batch(world);
+    GameObject& root = world.CreateObject("Level");
+    StreetBuilder::Build(world, root, level);
+    BuildHero(world, 1, {heroX, 0, 0});
+    LevelCamera::Build(world, level);
+  }
+  AddWave(engine, heroX);
+}
+
+// One frame drawn again and again, graded as the window grades the level;
+// `withFigures` false leaves the street, its health bars and nothing else,
+// to tell the figures' share.
+void DrawFrames(benchmark::State& state, Engine& engine, bool withFigures, bool cameraSliding = false) {
   if (!withFigures) {
     for (WorldFigure* figure : engine.world().FindObjectsOfType<WorldFigure>()) figure->SetEnabled(false);
     EffectBursts::Clear();
@@ -79,7 +106,13 @@ void DrawFrames(benchmark::State& state, bool withFigures) {
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   {
     SdlPainter painter(renderer, "");
+    painter.SetColorGrade(BrightnessContrastSaturation::CurrentGrade());
+    const WorldView* view = WorldProjection::FindView(engine.world());
+    GameObject* eye = view ? view->eye.get() : nullptr;
+    int frame = 0;
     for (auto _ : state) {
+      // A camera following the hero along: the view moves by a pixel or so every frame.
+      if (cameraSliding && eye) eye->transform().SetPosition(eye->transform().position() + Vec3{++frame % 2 ? 0.02f : -0.01f, 0, 0});
       WorldPainter::Paint(engine.world(), painter, kWidth, kHeight);
       SDL_RenderFlush(renderer);
     }
@@ -88,11 +121,42 @@ void DrawFrames(benchmark::State& state, bool withFigures) {
   SDL_FreeSurface(surface);
 }
 
-void BM_DrawWaveOfTenSoftware(benchmark::State& state) { DrawFrames(state, true); }
+void BM_DrawWaveOfTenSoftware(benchmark::State& state) {
+  Engine engine{QuietOptions()};
+  BuildWave(engine);
+  DrawFrames(state, engine, true);
+}
 BENCHMARK(BM_DrawWaveOfTenSoftware)->Unit(benchmark::kMicrosecond);
 
-void BM_DrawStreetWithoutFiguresSoftware(benchmark::State& state) { DrawFrames(state, false); }
-BENCHMARK(BM_DrawStreetWithoutFiguresSoftware)->Unit(benchmark::kMicrosecond);
+void BM_DrawFloorWithoutFiguresSoftware(benchmark::State& state) {
+  Engine engine{QuietOptions()};
+  BuildWave(engine);
+  DrawFrames(state, engine, false);
+}
+BENCHMARK(BM_DrawFloorWithoutFiguresSoftware)->Unit(benchmark::kMicrosecond);
+
+// Level 6 by day, level 20 by night.
+void BM_DrawStreetWaveOfTenSoftware(benchmark::State& state) {
+  Engine engine{QuietOptions()};
+  BuildStreetWave(engine, static_cast<int>(state.range(0)));
+  DrawFrames(state, engine, true);
+}
+BENCHMARK(BM_DrawStreetWaveOfTenSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawStreetWithoutFiguresSoftware(benchmark::State& state) {
+  Engine engine{QuietOptions()};
+  BuildStreetWave(engine, static_cast<int>(state.range(0)));
+  DrawFrames(state, engine, false);
+}
+BENCHMARK(BM_DrawStreetWithoutFiguresSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// The same while the camera slides along: no two frames in a row see the backdrop alike.
+void BM_DrawStreetWaveOfTenCameraSlidingSoftware(benchmark::State& state) {
+  Engine engine{QuietOptions()};
+  BuildStreetWave(engine, static_cast<int>(state.range(0)));
+  DrawFrames(state, engine, true, true);
+}
+BENCHMARK(BM_DrawStreetWaveOfTenCameraSlidingSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The figures' pose and triangles alone, without filling a pixel.
 void BM_PoseWaveOfTen(benchmark::State& state) {
@@ -118,24 +182,39 @@ BENCHMARK(BM_PoseWaveOfTen)->Unit(benchmark::kMicrosecond);
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_name.function_name == "BM_DrawWaveOfTenSoftware") frameMs_ = run.GetAdjustedRealTime() / 1000.0;
-      else if (run.run_name.function_name == "BM_DrawStreetWithoutFiguresSoftware")
-        streetMs_ = run.GetAdjustedRealTime() / 1000.0;
+    for (const Run& run : runs) {
+      const std::string& name = run.run_name.function_name;
+      const double ms = run.GetAdjustedRealTime() / 1000.0;
+      const std::string args = run.run_name.args;
+      if (name == "BM_DrawWaveOfTenSoftware") floor_.frameMs = ms;
+      else if (name == "BM_DrawFloorWithoutFiguresSoftware") floor_.withoutMs = ms;
+      else if (name == "BM_DrawStreetWaveOfTenSoftware") Street(args).frameMs = ms;
+      else if (name == "BM_DrawStreetWithoutFiguresSoftware") Street(args).withoutMs = ms;
+      else if (name == "BM_DrawStreetWaveOfTenCameraSlidingSoftware") Street(args).slidingMs = ms;
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void PrintGoal() const {
-    if (frameMs_ < 0) return;
-    std::printf("Frame of a wave of %d, software renderer, 1280 x 720: %.3f ms\n", kEnemies, frameMs_);
-    if (streetMs_ < 0) return;
-    const double figuresMs = frameMs_ - streetMs_;
-    std::printf("  of which the street and bars: %.3f ms; the %d figures, their shadows and sparks: %.3f ms "
-                "(goal under %.1f ms: %s)\n",
-                streetMs_, kEnemies + 1, figuresMs, kGoalMs, figuresMs < kGoalMs ? "met" : "missed");
+    Print("on a bare floor", floor_);
+    Print("on level 6's street by day", day_);
+    Print("on level 20's street by night", night_);
   }
 
 private:
-  double frameMs_ = -1, streetMs_ = -1;
+  struct Figures {
+    double frameMs = -1, withoutMs = -1, slidingMs = -1;
+  };
+  Figures& Street(const std::string& args) { return args == "20" ? night_ : day_; }
+  static void Print(const char* where, const Figures& f) {
+    if (f.frameMs < 0) return;
+    std::printf("Frame of a wave of %d %s, software renderer, 1280 x 720: %.3f ms (goal under %.1f ms: %s)\n", kEnemies,
+                where, f.frameMs, kGoalMs, f.frameMs < kGoalMs ? "met" : "missed");
+    if (f.withoutMs >= 0)
+      std::printf("  of which the street and bars: %.3f ms; the %d figures, their shadows and sparks: %.3f ms\n",
+                  f.withoutMs, kEnemies + 1, f.frameMs - f.withoutMs);
+    if (f.slidingMs >= 0) std::printf("  while the camera slides along: %.3f ms\n", f.slidingMs);
+  }
+  Figures floor_, day_, night_;
 };
 
 }  // namespace

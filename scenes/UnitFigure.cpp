@@ -10,6 +10,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/WorldFigure.h"
+#include "scenes/DamageNumbers.h"
 #include "scenes/FighterPoser.h"
 #include "scenes/FighterPoses.h"
 #include "scenes/FighterRig.h"
@@ -23,6 +24,8 @@ constexpr float kWidthShare = 0.6f;
 constexpr std::uint64_t kPortraitFrame = 0x6A4D;
 // A bust shows the figure from the belt up.
 constexpr float kBustCrop = 0.5f;
+// Damage numbers start just over the head, under the health bar.
+constexpr float kNumberAboveHead = 0.05f;
 }  // namespace
 
 std::shared_ptr<const zx::FigureRig> UnitFigure::RigFor(const FighterLook& look) {
@@ -75,4 +78,7 @@ void UnitFigure::AddLooks(zx::GameObject& unit, const FighterLook& look, PlayerC
   poser.combat = combat;
   poser.fadesOnDeath = combat == nullptr;
   figure.poser = poser;
+  auto& numbers = unit.AddComponent<DamageNumbers>();
+  numbers.startHeight = look.height + kNumberAboveHead;
+  numbers.isHero = combat != nullptr;
 }

@@ -13,8 +13,8 @@ class PlayerCombat;
 
 // The parts every fighter is built from, the hero and each enemy: a body
 // (a rigidbody with an upright capsule standing on the object's origin) and
-// its looks (a jointed figure posed by its animator, flashing when struck;
-// the body looks towards local -x).
+// its looks (a jointed figure posed by its animator, flashing when struck and
+// showing the damage it takes; the body looks towards local -x).
 class UnitFigure {
 public:
   static constexpr float kRadius = 0.35f;

@@ -13,6 +13,7 @@ struct ColorGrade {
   float brightness = 1, saturation = 1, contrast = 1;
 
   bool IsIdentity() const { return brightness == 1 && saturation == 1 && contrast == 1; }
+  bool operator==(const ColorGrade&) const = default;
   Color Apply(Color c) const;
 };
 

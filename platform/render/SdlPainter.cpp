@@ -28,6 +28,10 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string pictureDirectory)
     : renderer_(renderer), texts_(renderer, fonts_), pictures_(renderer, std::move(pictureDirectory)), figures_(renderer) {}
 
 void SdlPainter::Clear(Color color) {
+  if (noting_) {
+    noted_.Add('C'), noted_.Add(color);
+    return;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   color = grade_.Apply(color);
   SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b), 255);
@@ -35,7 +39,15 @@ void SdlPainter::Clear(Color color) {
 }
 
 void SdlPainter::FillRect(const ScreenRect& rect, Color color) {
+  if (noting_) {
+    noted_.Add('R'), noted_.Add(rect), noted_.Add(color);
+    return;
+  }
   if (rect.IsEmpty() || color.a <= 0 || ClippedAway()) return;
+  FillGraded(rect, grade_.Apply(color));
+}
+
+void SdlPainter::FillGraded(const ScreenRect& rect, Color color) {
   // An opaque fill blends to its own colour: the software renderer fills it
   // several times faster without blending.
   SDL_SetRenderDrawBlendMode(renderer_, Channel(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -57,6 +69,12 @@ void SdlPainter::FillRoundedRect(const ScreenRect& rect, float radius, Color col
 }
 
 void SdlPainter::FillShapes(const ShapeMesh& mesh) {
+  if (noting_) {
+    noted_.Add('S'), noted_.Add(mesh.opaque), noted_.Add(mesh.vertices.size()), noted_.Add(mesh.indices.size());
+    for (const ShapeVertex& v : mesh.vertices) noted_.Add(v.x), noted_.Add(v.y), noted_.Add(v.color);
+    for (int i : mesh.indices) noted_.Add(i);
+    return;
+  }
   if (mesh.indices.empty() || ClippedAway()) return;
   shapeVertices_.resize(mesh.vertices.size());
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
@@ -72,16 +90,28 @@ void SdlPainter::FillShapes(const ShapeMesh& mesh) {
 
 void SdlPainter::DrawFigure(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose,
                             const FigureGeometry::Placement& at, Color light) {
+  if (noting_) {
+    noted_.MarkUnkeepable();  // a figure's picture is its rig's and pose's, not its arguments'
+    return;
+  }
   if (!rig || pose.alpha <= 0 || ClippedAway()) return;
   const bool keepable = pose.frameKey != 0 && pose.flash <= 0 && std::abs(at.facing) >= 1;
-  if (keepable && figures_.Draw(rig, pose, at, light)) return;
+  if (keepable && figures_.Draw(rig, pose, at, light, grade_)) return;
   figureMesh_.Clear();
   FigureGeometry::AddFigure(*rig, pose, at, light, figureMesh_);
   FillShapes(figureMesh_);
 }
 
 void SdlPainter::FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom) {
+  if (noting_) {
+    noted_.Add('O'), noted_.Add(top), noted_.Add(bottom), noted_.Add(outline.size());
+    for (const ShapeOutline::Point& p : outline) noted_.Add(p);
+    return;
+  }
   if (outline.size() < 3 || (top.a <= 0 && bottom.a <= 0) || ClippedAway()) return;
+  // The grade is a straight-line map of the colour, so grading the ends grades every shade between.
+  top = grade_.Apply(top);
+  bottom = grade_.Apply(bottom);
   const auto vertex = [&](float x, float y, float share) {
     const float t = Clamp01(share);
     const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
@@ -91,20 +121,60 @@ void SdlPainter::FillOutline(const std::vector<ShapeOutline::Point>& outline, Co
   float cx = 0, cy = 0, cshare = 0;
   for (const ShapeOutline::Point& p : outline) cx += p.x, cy += p.y, cshare += p.share;
   const float n = static_cast<float>(outline.size());
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(outline.size() + 1);
-  vertices.push_back(vertex(cx / n, cy / n, cshare / n));
-  for (const ShapeOutline::Point& p : outline) vertices.push_back(vertex(p.x, p.y, p.share));
-  std::vector<int> indices;
-  indices.reserve(outline.size() * 3);
+  shapeVertices_.clear();
+  shapeVertices_.push_back(vertex(cx / n, cy / n, cshare / n));
+  for (const ShapeOutline::Point& p : outline) shapeVertices_.push_back(vertex(p.x, p.y, p.share));
+  outlineIndices_.clear();
   for (int i = 0; i < static_cast<int>(outline.size()); ++i)
-    indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % static_cast<int>(outline.size())});
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+    outlineIndices_.insert(outlineIndices_.end(), {0, 1 + i, 1 + (i + 1) % static_cast<int>(outline.size())});
+  const bool opaque = Channel(top.a) == 255 && Channel(bottom.a) == 255;
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, shapeVertices_.data(), static_cast<int>(shapeVertices_.size()),
+                     outlineIndices_.data(), static_cast<int>(outlineIndices_.size()));
+}
+
+void SdlPainter::FillGradientRect(const ScreenRect& rect, Color top, Color bottom) {
+  if (noting_) {
+    noted_.Add('G'), noted_.Add(rect), noted_.Add(top), noted_.Add(bottom);
+    return;
+  }
+  if (rect.IsEmpty() || (top.a <= 0 && bottom.a <= 0) || ClippedAway()) return;
+  top = grade_.Apply(top);
+  bottom = grade_.Apply(bottom);
+  int targetW = 0, targetH = 0;
+  SDL_GetRendererOutputSize(renderer_, &targetW, &targetH);
+  // The pixels the triangles' fill takes: it drops the corners' fractions.
+  const int left = static_cast<int>(std::floor(rect.x)), right = static_cast<int>(std::floor(rect.x + rect.w));
+  const int firstRow = std::max(0, static_cast<int>(std::floor(rect.y)));
+  const int endRow = std::min(targetH, static_cast<int>(std::floor(rect.y + rect.h)));
+  const float top0 = std::floor(rect.y), height = std::floor(rect.y + rect.h) - top0;
+  if (right <= left || height <= 0) return;
+  // Each row in the colour at its centre; rows of one colour go as one fill.
+  const auto rowColor = [&](int row) {
+    const float t = Clamp01((static_cast<float>(row) + 0.5f - top0) / height);
+    return SDL_Color{Channel(top.r + (bottom.r - top.r) * t), Channel(top.g + (bottom.g - top.g) * t),
+                     Channel(top.b + (bottom.b - top.b) * t), Channel(top.a + (bottom.a - top.a) * t)};
+  };
+  const auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  for (int row = firstRow; row < endRow;) {
+    const SDL_Color c = rowColor(row);
+    int end = row + 1;
+    while (end < endRow && same(rowColor(end), c)) ++end;
+    if (c.a > 0) {
+      SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      const SDL_Rect r{left, row, right - left, end - row};
+      SDL_RenderFillRect(renderer_, &r);
+    }
+    row = end;
+  }
 }
 
 void SdlPainter::DrawPicture(const std::string& name, const ScreenRect& rect, Color tint, bool mirrored) {
+  if (noting_) {
+    noted_.Add('P'), noted_.Add(name), noted_.Add(rect), noted_.Add(tint), noted_.Add(mirrored);
+    return;
+  }
   if (rect.IsEmpty() || ClippedAway()) return;
   SDL_Texture* texture = pictures_.Get(name);
   if (!texture) {
@@ -131,6 +201,11 @@ void SdlPainter::DrawMissingPicture(const std::string& name, const ScreenRect& r
 }
 
 void SdlPainter::DrawText(const std::string& text, const TextLook& look, const ScreenRect& box) {
+  if (noting_) {
+    noted_.Add('T'), noted_.Add(text), noted_.Add(look.pixelSize), noted_.Add(look.bold), noted_.Add(look.color);
+    noted_.Add(look.align), noted_.Add(look.scaleX), noted_.Add(look.scaleY), noted_.Add(look.wrapWidth), noted_.Add(box);
+    return;
+  }
   if (sketch_ || text.empty() || look.color.a <= 0 || look.scaleX <= 0 || look.scaleY <= 0 || ClippedAway()) return;
   const TextCache::Rendered rendered = texts_.Get(text, look.pixelSize, look.bold, look.wrapWidth, look.align);
   if (!rendered.texture) return;
@@ -153,6 +228,10 @@ SdlPainter::Size SdlPainter::MeasureText(const std::string& text, const TextLook
 }
 
 void SdlPainter::PushClip(const ScreenRect& rect) {
+  if (noting_) {
+    noted_.Add('['), noted_.Add(rect);
+    return;
+  }
   SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
              static_cast<int>(std::ceil(rect.w)), static_cast<int>(std::ceil(rect.h))};
   if (r.w < 0) r.w = 0;
@@ -162,6 +241,10 @@ void SdlPainter::PushClip(const ScreenRect& rect) {
 }
 
 void SdlPainter::PopClip() {
+  if (noting_) {
+    noted_.Add(']');
+    return;
+  }
   if (!clips_.empty()) clips_.pop_back();
   ApplyClip();
 }
@@ -172,6 +255,44 @@ void SdlPainter::ApplyClip() {
     return;
   }
   SDL_RenderSetClipRect(renderer_, &clips_.back());
+}
+
+void SdlPainter::PaintKept(const std::function<void()>& paint) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  noted_.Clear();
+  noted_.Add(width), noted_.Add(height), noted_.Add(grade_), noted_.Add(sketch_);
+  // Under a clip the picture would need it too: such a run is drawn straight.
+  if (!clips_.empty()) noted_.MarkUnkeepable();
+  noting_ = true;
+  paint();
+  noting_ = false;
+  if (keptPicture_ && noted_.SameAs(kept_)) {
+    SDL_RenderCopy(renderer_, keptPicture_.get(), nullptr, nullptr);
+  } else if (noted_.SameAs(previous_) && MakeKept(width, height, paint)) {
+    kept_ = noted_;
+    SDL_RenderCopy(renderer_, keptPicture_.get(), nullptr, nullptr);
+  } else {
+    paint();
+  }
+  previous_.Swap(noted_);
+}
+
+bool SdlPainter::MakeKept(int width, int height, const std::function<void()>& paint) {
+  if (!keptPicture_ || keptWidth_ != width || keptHeight_ != height) {
+    kept_.Clear();
+    kept_.MarkUnkeepable();
+    keptPicture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!keptPicture_) return false;
+    keptWidth_ = width, keptHeight_ = height;
+    SDL_SetTextureBlendMode(keptPicture_.get(), SDL_BLENDMODE_NONE);
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, keptPicture_.get()) != 0) return false;
+  paint();
+  SDL_SetRenderTarget(renderer_, previous);
+  ApplyClip();
+  return true;
 }
 
 }  // namespace zx

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "platform/render/FigureGeometry.h"
 #include "platform/render/FigureSprites.h"
 #include "platform/render/ColorGrade.h"
+#include "platform/render/DrawRecord.h"
 #include "platform/render/FontCache.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/ScreenRect.h"
@@ -47,6 +49,11 @@ public:
                   const FigureGeometry::Placement& at, Color light);
   // A convex outline filled from its middle, shading from `top` to `bottom` by each point's share.
   void FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom);
+  // An upright rectangle shading from `top` at its top edge to `bottom` at its
+  // bottom edge: the pixels a filled outline of it covers, in their colours,
+  // filled as runs of rows rather than interpolated triangles (many times
+  // quicker in software). Rows outside the target are skipped.
+  void FillGradientRect(const ScreenRect& rect, Color top, Color bottom);
   // The picture stretched over `rect` and tinted; a missing one shows as a
   // rectangle of the tint with the picture's name in it.
   void DrawPicture(const std::string& name, const ScreenRect& rect, Color tint, bool mirrored = false);
@@ -55,11 +62,23 @@ public:
   // The size `text` takes when drawn with `look` (0 x 0 when it can't be).
   Size MeasureText(const std::string& text, const TextLook& look);
 
-  // Every colour drawn from now on is graded so (ColorGrade{} for none).
+  // Every colour drawn from now on is graded so (ColorGrade{} for none):
+  // fills, outlines, meshes, figures, picture tints and texts.
   void SetColorGrade(const ColorGrade& grade) { grade_ = grade; }
+  const ColorGrade& colorGrade() const { return grade_; }
   // While sketching, texts are neither drawn nor measured (they measure 0 x 0),
   // so a picture can go up before any font is opened.
   void SetSketch(bool sketch) { sketch_ = sketch; }
+
+  // Paints what `paint` draws, through a kept picture of it: while `paint`
+  // draws exactly what it drew when the picture was made, the picture is
+  // copied instead (one opaque copy for any number of fills). `paint` runs
+  // first only to note what it would draw, then, when the picture can't be
+  // used, again to draw. A picture is made once a frame draws what the frame
+  // before drew, so a backdrop that slides every frame is drawn straight
+  // away, without a picture made for nothing. `paint` must cover the whole
+  // target (start with Clear) and draw no figure.
+  void PaintKept(const std::function<void()>& paint);
 
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);
@@ -67,6 +86,9 @@ public:
 
 private:
   void ApplyClip();
+  bool MakeKept(int width, int height, const std::function<void()>& paint);
+  // FillRect's work on an already graded colour.
+  void FillGraded(const ScreenRect& rect, Color color);
   void DrawMissingPicture(const std::string& name, const ScreenRect& rect, Color color);
   bool ClippedAway() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
 
@@ -75,11 +97,17 @@ private:
   TextCache texts_;
   PictureCache pictures_;
   std::vector<SDL_Rect> clips_;
-  std::vector<SDL_Vertex> shapeVertices_;  // reused from one mesh to the next
+  std::vector<SDL_Vertex> shapeVertices_;  // reused from one mesh or outline to the next
+  std::vector<int> outlineIndices_;
   FigureSprites figures_;
   ShapeMesh figureMesh_;
   ColorGrade grade_;
   bool sketch_ = false;
+  // While noting, drawing calls add themselves to `noted_` and draw nothing.
+  bool noting_ = false;
+  DrawRecord noted_, previous_, kept_;
+  SdlPtr<SDL_Texture> keptPicture_;
+  int keptWidth_ = 0, keptHeight_ = 0;
 };
 
 }  // namespace zx

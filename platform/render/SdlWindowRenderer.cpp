@@ -140,7 +140,8 @@ ButtonHighlight SdlWindowRenderer::PointerHighlight(const std::vector<UiDrawList
   if (!pointerOver_ || SDL_GetMouseFocus() != window_.get()) return {};
   const Button* button = ButtonHitTest::Find(entries, Pointer::x(), Pointer::y());
   if (!button || !button->interactable) return {};
-  return {&button->gameObject(), Pointer::held()};
+  // Only the button the press began on looks pressed while it is held.
+  return {&button->gameObject(), Pointer::held() && button == pressed_.get()};
 }
 
 void SdlWindowRenderer::PrepareFrameTarget() {
@@ -230,7 +231,7 @@ bool SdlWindowRenderer::PumpEvents() {
         HandleClick(event.button.x, event.button.y);
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) Pointer::Release();
+        if (event.button.button == SDL_BUTTON_LEFT) HandleRelease(event.button.x, event.button.y);
         break;
       default: break;
     }
@@ -246,6 +247,7 @@ void SdlWindowRenderer::HandleWindowEvent(const SDL_WindowEvent& event) {
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
       Pointer::Release();  // the button-up will go to another window
+      pressed_ = nullptr;
       if (engine) engine->SetFocus(false);
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: SyncScreenSize(); break;
@@ -261,15 +263,29 @@ void SdlWindowRenderer::HandleClick(int windowX, int windowY) {
   const Vec3 p = CanvasPointOf(windowX, windowY);
   Pointer::MoveTo(p.x, p.y);
   Pointer::Press();
+  pressed_ = nullptr;
   // A full-screen ad takes every click; only its button does anything.
   if (SandboxAds* ads = Engine::Current() ? Engine::Current()->GetSystem<SandboxAds>() : nullptr;
       ads && ads->showing()) {
     if (SandboxAdLayout::CloseButton().Contains(p.x, p.y)) ads->CloseByPlayer();
     return;
   }
+  pressed_ = ButtonAt(p);
+}
+
+void SdlWindowRenderer::HandleRelease(int windowX, int windowY) {
+  const Vec3 p = CanvasPointOf(windowX, windowY);
+  Pointer::MoveTo(p.x, p.y);
+  Pointer::Release();
+  Button* pressed = pressed_.get();
+  pressed_ = nullptr;
+  if (pressed && ButtonAt(p) == pressed) pressed->Click();
+}
+
+Button* SdlWindowRenderer::ButtonAt(Vec3 canvasPoint) const {
   const World* world = World::Current();
-  if (!world) return;
-  if (Button* button = ButtonHitTest::Find(UiDrawList::Build(*world, Layout()), p.x, p.y)) button->Click();
+  if (!world) return nullptr;
+  return ButtonHitTest::Find(UiDrawList::Build(*world, Layout()), canvasPoint.x, canvasPoint.y);
 }
 
 Vec3 SdlWindowRenderer::CanvasPointOf(int windowX, int windowY) const {

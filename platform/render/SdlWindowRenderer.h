@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/render/CanvasLayout.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SdlHandles.h"
@@ -14,10 +15,14 @@
 
 namespace zx {
 
+class Button;
+
 // Draws the world into an SDL2 window: the level layer, the canvases, the
 // toast of the moment. Frames are drawn into a texture first and then shown,
 // so the last frame can still be read back for a screenshot. Window events go
-// to Input, Pointer, the engine's focus and the buttons under a click.
+// to Input, Pointer, the engine's focus and the buttons under a click: a
+// button is pressed when the left button goes down on it and acts when it is
+// released still over it, so sliding off before letting go takes a press back.
 class SdlWindowRenderer : public Renderer {
 public:
   // Null (with `error` set) when no window can be opened. Pictures are looked up in `pictureDirectory`.
@@ -50,6 +55,9 @@ private:
   Vec3 CanvasPointOf(int windowX, int windowY) const;
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void HandleClick(int windowX, int windowY);
+  void HandleRelease(int windowX, int windowY);
+  // The button under a canvas point, or null.
+  Button* ButtonAt(Vec3 canvasPoint) const;
 
   // Declared first so it is released last, after every SDL object.
   SdlSession session_;
@@ -65,6 +73,8 @@ private:
   // Whether the mouse moved over the window since it was last entered (buttons show hover then).
   bool pointerOver_ = false;
   int motionsOver_ = 0;
+  // The button the left mouse button went down on, until it is released.
+  Ref<Button> pressed_;
 };
 
 }  // namespace zx

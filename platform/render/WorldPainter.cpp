@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/World.h"
 #include "platform/effects/EffectBursts.h"
+#include "platform/effects/FloatingTexts.h"
 #include "platform/render/FigureLayout.h"
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/RenderSettings.h"
@@ -56,6 +58,24 @@ void PaintSky(const WorldView* view, const WorldLighting& lighting, float ground
   }
 }
 
+// Each text inside a dark outline (dark copies of it pushed out each way),
+// so that it reads on the street, the sky, the walls and the fighters alike.
+void PaintFloatingTexts(const WorldProjection& projection, SdlPainter& painter) {
+  for (const FloatingTexts::Placed& t : FloatingTexts::Place(projection)) {
+    SdlPainter::TextLook look;
+    look.pixelSize = std::max(8, static_cast<int>(t.pixelSize + 0.5f));
+    look.bold = true;
+    look.scaleX = look.scaleY = t.scale;  // one rendering of the text at every size it pops through
+    const float w = t.pixelSize * 4, h = t.pixelSize * 2, d = std::max(1.0f, t.pixelSize * t.scale / 14);
+    const ScreenRect box{t.x - w / 2, t.y - h / 2, w, h};
+    look.color = {0.06f, 0.04f, 0.04f, t.color.a * 0.9f};
+    for (const auto& [dx, dy] : {std::pair{-d, -d}, {d, -d}, {-d, d}, {d, d}})
+      painter.DrawText(t.text, look, {box.x + dx, box.y + dy, box.w, box.h});
+    look.color = t.color;
+    painter.DrawText(t.text, look, box);
+  }
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidth, int windowHeight) {
@@ -63,17 +83,38 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   const WorldProjection projection(view, windowWidth, windowHeight);
   const WorldLighting lighting(world, view);
   const float groundTop = std::max(0.0f, projection.GroundTop());
-  PaintSky(view, lighting, groundTop, windowWidth, painter);
-
   const ScreenRect ground{0, groundTop, static_cast<float>(windowWidth), windowHeight - groundTop};
-  painter.FillRect(ground, lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround));
   const std::vector<WorldLighting::Glow> glows = lighting.Glows(projection);
-  PaintGlows(glows, true, ground, painter);
+  const std::vector<const WorldSprite*> sprites = WorldProjection::SpritesFarToNear(world);
+
+  const auto paintSprite = [&](const WorldSprite& sprite) {
+    const Transform& t = sprite.transform();
+    const Vec3 scale = t.lossyScale();
+    const ScreenRect rect = projection.SpriteRect(t.position(), sprite.width * std::abs(scale.x),
+                                                  sprite.height * std::abs(scale.y),
+                                                  ParallaxLayer::FactorOf(sprite.gameObject()));
+    if (rect.IsEmpty() || OffScreen(rect, windowWidth, windowHeight)) return;
+    if (sprite.sprite.empty())
+      WorldSpritePainter::Paint(sprite, rect, lighting, painter, windowWidth);
+    else
+      painter.DrawPicture(sprite.sprite, rect, lighting.Lit(sprite.color, t.position()), scale.x < 0);
+  };
+  // Everything behind the farthest figure is the backdrop: the sky, the
+  // floor, the lamps' pools and the street's far side. It mostly stands still
+  // from frame to frame, so it goes through a kept picture.
+  const auto firstFigure = std::find_if(sprites.begin(), sprites.end(),
+                                        [](const WorldSprite* s) { return dynamic_cast<const WorldFigure*>(s) != nullptr; });
+  painter.PaintKept([&] {
+    PaintSky(view, lighting, groundTop, windowWidth, painter);
+    painter.FillRect(ground, lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround));
+    PaintGlows(glows, true, ground, painter);
+    for (auto it = sprites.begin(); it != firstFigure; ++it) paintSprite(**it);
+  });
 
   ShapeMesh shapes;
   FigureLayout::Placed placed;
-  for (const WorldSprite* sprite : WorldProjection::SpritesFarToNear(world)) {
-    if (const auto* figure = dynamic_cast<const WorldFigure*>(sprite)) {
+  for (auto it = firstFigure; it != sprites.end(); ++it) {
+    if (const auto* figure = dynamic_cast<const WorldFigure*>(*it)) {
       shapes.Clear();
       if (FigureLayout::Place(*figure, projection, lighting, windowWidth, windowHeight, shapes, placed)) {
         painter.FillShapes(shapes);  // the shadow
@@ -81,21 +122,13 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
       }
       continue;
     }
-    const Transform& t = sprite->transform();
-    const Vec3 scale = t.lossyScale();
-    const ScreenRect rect = projection.SpriteRect(t.position(), sprite->width * std::abs(scale.x),
-                                                  sprite->height * std::abs(scale.y),
-                                                  ParallaxLayer::FactorOf(sprite->gameObject()));
-    if (rect.IsEmpty() || OffScreen(rect, windowWidth, windowHeight)) continue;
-    if (sprite->sprite.empty())
-      WorldSpritePainter::Paint(*sprite, rect, lighting, painter, windowWidth);
-    else
-      painter.DrawPicture(sprite->sprite, rect, lighting.Lit(sprite->color, t.position()), scale.x < 0);
+    paintSprite(**it);
   }
   shapes.Clear();
   EffectBursts::AddTo(projection, shapes);
   painter.FillShapes(shapes);
   PaintGlows(glows, false, ground, painter);
+  PaintFloatingTexts(projection, painter);
 }
 
 }  // namespace zx

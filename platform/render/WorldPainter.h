@@ -6,7 +6,8 @@ class SdlPainter;
 class World;
 
 // Draws the level layer: the view's background, a floor band, then every
-// world sprite far to near.
+// world sprite far to near. What lies behind the farthest figure is drawn
+// through the painter's kept picture (SdlPainter::PaintKept).
 class WorldPainter {
 public:
   static void Paint(const World& world, SdlPainter& painter, int windowWidth, int windowHeight);

@@ -33,9 +33,12 @@ void WorldSpritePainter::Paint(const WorldSprite& sprite, const ScreenRect& rect
   const Vec3 at = sprite.transform().position();
   const auto lit = [&](Color c) { return sprite.emissive ? c : lighting.Lit(c, at); };
   const Color top = lit(sprite.color);
-  // A plain box is one fill; other shapes, gradients and tilts go through their outline.
-  if (sprite.shape == WorldSprite::Shape::Box && !sprite.gradient && sprite.tilt == 0) {
-    painter.FillRect(rect, top);
+  // An upright box is one fill, or rows of one for a gradient; other shapes and tilts go through their outline.
+  if (sprite.shape == WorldSprite::Shape::Box && sprite.tilt == 0) {
+    if (sprite.gradient)
+      painter.FillGradientRect(rect, top, lit(sprite.colorBottom));
+    else
+      painter.FillRect(rect, top);
   } else {
     const Color bottom = sprite.gradient ? lit(sprite.colorBottom) : top;
     painter.FillOutline(ShapeOutline::Of(sprite.shape, rect, sprite.tilt), top, bottom);

@@ -24,7 +24,8 @@ void AddTheme(zx::World& world, const LevelData& level) {
     theme.fogColor = {0.08f, 0.09f, 0.15f, 1};
     theme.fogStartDistance = 12;
     theme.fogEndDistance = 34;
-    theme.brightness = 1.1f, theme.saturation = 1.05f, theme.contrast = 1.15f;
+    theme.brightness = LevelCamera::kNightGrade.brightness, theme.saturation = LevelCamera::kNightGrade.saturation,
+    theme.contrast = LevelCamera::kNightGrade.contrast;
   } else {
     theme.skyBoxMat = {{0.2f, 0.33f, 0.6f, 1}, {0.86f, 0.6f, 0.44f, 1}};
     theme.ambientEquatorColor = {1, 0.97f, 0.93f, 1};
@@ -32,7 +33,8 @@ void AddTheme(zx::World& world, const LevelData& level) {
     theme.fogColor = {0.62f, 0.5f, 0.46f, 1};
     theme.fogStartDistance = 12;
     theme.fogEndDistance = 45;
-    theme.brightness = 1.05f, theme.saturation = 1.1f, theme.contrast = 1.1f;
+    theme.brightness = LevelCamera::kDayGrade.brightness, theme.saturation = LevelCamera::kDayGrade.saturation,
+    theme.contrast = LevelCamera::kDayGrade.contrast;
   }
 }
 }  // namespace

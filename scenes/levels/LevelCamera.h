@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "platform/render/ColorGrade.h"
 #include "scenes/LevelData.h"
 
 // The level's camera, "Main Camera": it follows the hero (CameraFollow)
@@ -16,6 +17,9 @@ public:
   // shows a little inside the right edge of a 16:9 window.
   static constexpr float kAreaViewOffset = 8;
   static constexpr zx::Color kNight{0.5f, 0.55f, 0.75f, 1};
+  // The themes' colour grades (brightness, saturation, contrast) by day and by night.
+  static constexpr zx::ColorGrade kDayGrade{1.05f, 1.1f, 1.1f};
+  static constexpr zx::ColorGrade kNightGrade{1.1f, 1.05f, 1.15f};
 
   static zx::GameObject& Build(zx::World& world, const LevelData& level);
 };

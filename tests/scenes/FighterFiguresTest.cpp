@@ -1,18 +1,24 @@
 // Fighters drawn by the window's software renderer into an off-screen
 // picture: the figures are there, differ by state (a punch from the guard, a
-// knock-down lying flat), flash and throw sparks when struck, hold a weapon,
-// and a crowd of the four enemy types tells apart. Set ZX_FIGURE_SHOTS to a
+// knock-down lying flat), flash and throw sparks when struck, show the
+// damage rising over them, hold a weapon, a crowd of the four enemy types
+// tells apart and keeps one whole health bar per enemy. Set ZX_FIGURE_SHOTS to a
 // directory to keep the pictures as PNG files.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/EnemyAI.h"
+#include "combat/HealthBarLayout.h"
 #include "combat/HealthSystem.h"
 #include "combat/PlayerCombat.h"
 #include "platform/anim/Animator.h"
@@ -20,11 +26,14 @@
 #include "platform/core/Transform.h"
 #include "platform/effects/EffectBursts.h"
 #include "platform/effects/Effects.h"
+#include "platform/effects/FloatingTexts.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/SdlPainter.h"
+#include "platform/render/SdlSession.h"
 #include "platform/render/WorldPainter.h"
 #include "platform/render/WorldView.h"
+#include "scenes/DamageNumbers.h"
 #include "scenes/enemies/EnemyCatalog.h"
 #include "scenes/enemies/EnemyFactory.h"
 #include "scenes/heroes/HeroCatalog.h"
@@ -32,6 +41,7 @@
 #include "scenes/levels/PropFactory.h"
 #include "scenes/levels/WeaponCatalog.h"
 #include "tests/support/QuietOptions.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace scenestest {
 namespace {
@@ -59,10 +69,10 @@ public:
     int Width() const { return right - left + 1; }
     int Height() const { return bottom - top + 1; }
   };
-  Found Near(zx::Color colour, int tolerance = 6, int x0 = 0, int x1 = kWidth) const {
+  Found Near(zx::Color colour, int tolerance = 6, int x0 = 0, int x1 = kWidth, int y0 = 0, int y1 = kHeight) const {
     const Rgb c = ToRgb(colour);
     Found f;
-    for (int y = 0; y < kHeight; ++y)
+    for (int y = y0; y < y1; ++y)
       for (int x = x0; x < x1; ++x) {
         const Rgb p = At(x, y);
         if (std::abs(p.r - c.r) > tolerance || std::abs(p.g - c.g) > tolerance || std::abs(p.b - c.b) > tolerance) continue;
@@ -71,6 +81,39 @@ public:
         f.top = std::min(f.top, y), f.bottom = std::max(f.bottom, y);
       }
     return f;
+  }
+  // Separate patches of pixels near `colour` (touching side by side or above
+  // each other) that are at least `minWidth` wide and at most `maxHeight` tall: bars.
+  std::vector<Found> Strips(zx::Color colour, int tolerance, int minWidth, int maxHeight) const {
+    const Rgb c = ToRgb(colour);
+    auto near = [&](int x, int y) {
+      const Rgb p = At(x, y);
+      return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
+    };
+    std::vector<char> seen(kWidth * kHeight, 0);
+    std::vector<Found> strips;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        if (seen[y * kWidth + x] || !near(x, y)) continue;
+        Found f;
+        std::vector<std::pair<int, int>> todo{{x, y}};
+        seen[y * kWidth + x] = 1;
+        while (!todo.empty()) {
+          const auto [px, py] = todo.back();
+          todo.pop_back();
+          ++f.count;
+          f.left = std::min(f.left, px), f.right = std::max(f.right, px);
+          f.top = std::min(f.top, py), f.bottom = std::max(f.bottom, py);
+          const std::pair<int, int> next[] = {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}};
+          for (const auto& [nx, ny] : next) {
+            if (nx < 0 || ny < 0 || nx >= kWidth || ny >= kHeight || seen[ny * kWidth + nx] || !near(nx, ny)) continue;
+            seen[ny * kWidth + nx] = 1;
+            todo.push_back({nx, ny});
+          }
+        }
+        if (f.Width() >= minWidth && f.Height() <= maxHeight) strips.push_back(f);
+      }
+    return strips;
   }
   int DiffersFrom(const Picture& other) const {
     int n = 0;
@@ -89,6 +132,7 @@ private:
 class FighterFigures : public ::testing::Test {
 protected:
   void SetUp() override {
+    zx::FloatingTexts::Clear();  // numbers of an earlier test's blows
     PropFactory::RegisterTemplates();
     zx::GameObject& camera = world().CreateObject("Camera");
     auto& view = camera.AddComponent<zx::WorldView>();
@@ -99,6 +143,8 @@ protected:
     floor.AddComponent<zx::BoxCollider>().size = {40, 1, 10};
   }
   void TearDown() override {
+    zx::FloatingTexts::Clear();
+    DamageNumbers::shown = true;
     for (SDL_Surface* s : shots_) SDL_FreeSurface(s);
   }
   zx::World& world() { return engine_.world(); }
@@ -122,6 +168,7 @@ protected:
   }
 
   Picture Shoot(const std::string& name) {
+    HealthBarLayout::In(world()).LayOut();  // as every frame of a window ends
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
@@ -135,6 +182,15 @@ protected:
     return Picture(surface);
   }
 
+  // Texts need the font library, which a session opens; no window is needed.
+  bool OpenFonts() {
+    const zx::testsupport::ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+    session_.emplace();
+    EXPECT_TRUE(session_->ok()) << session_->error();
+    return session_->ok();
+  }
+
+  std::optional<zx::SdlSession> session_;
   zx::Engine engine_{zx::testsupport::QuietOptions()};
   std::vector<SDL_Surface*> shots_;
 };
@@ -226,6 +282,60 @@ TEST_F(FighterFigures, ACrowdOfTheFourEnemyTypesShowsEachInItsColour) {
   }
   EXPECT_GT(crowd.Near(EnemyCatalog::Get("Boss").colour).Height(), crowd.Near(EnemyCatalog::Get("Runner").colour).Height())
       << "the boss is the big one";
+}
+
+TEST_F(FighterFigures, ABlowsDamageRisesOverTheStruckUnitAndFades) {
+  ASSERT_TRUE(OpenFonts());
+  zx::GameObject& runner = Enemy("Runner", {0, 0, 0});
+  engine_.Advance(0.05);
+  // Above the runner's head (row 168), left and right of its health bar's middle.
+  constexpr int kAboveHead = 160;
+  const zx::Color number{1.0f, 0.88f, 0.3f, 1};
+  ASSERT_EQ(Shoot("before-number").Near(number, 40, 0, kWidth, 0, kAboveHead).count, 0);
+  runner.GetComponent<HealthSystem>()->SubstractHealth(3);
+  engine_.Advance(0.3);
+  const Picture::Found risen = Shoot("damage-number").Near(number, 40, 0, kWidth, 0, kAboveHead);
+  EXPECT_GT(risen.count, 25) << "the 3 over the runner";
+  EXPECT_LT(std::abs((risen.left + risen.right) / 2 - kWidth / 2), 30) << "over the struck unit";
+  engine_.Advance(0.2);
+  const Picture::Found higher = Shoot("damage-number-later").Near(number, 60, 0, kWidth, 0, kAboveHead);
+  EXPECT_LT(higher.top, risen.top) << "still rising";
+  engine_.Advance(0.5);
+  EXPECT_EQ(Shoot("damage-number-gone").Near(number, 40, 0, kWidth, 0, kAboveHead).count, 0) << "and gone";
+}
+
+TEST_F(FighterFigures, ACrowdInRangeShowsOneWholeBarPerEnemy) {
+  Hero({2.2f, 0, 0});
+  // Close enough that their bars, a unit wide over each head, would merge into one.
+  const struct {
+    const char* type;
+    zx::Vec3 at;
+  } crowd[] = {{"Runner", {0.9f, 0, 0.1f}}, {"Thug", {0.35f, 0, -0.2f}}, {"Brawler", {-0.2f, 0, 0.15f}},
+               {"Boss", {-0.8f, 0, -0.1f}}};
+  for (const auto& unit : crowd) Enemy(unit.type, unit.at);
+  engine_.Advance(0.05);
+  const Picture shot = Shoot("crowd-bars");
+  // A full bar is 60 x 7 pixels here; the brawler's red outfit is no strip.
+  const std::vector<Picture::Found> bars = shot.Strips({0.85f, 0.15f, 0.15f, 1}, 12, 50, 10);
+  ASSERT_EQ(bars.size(), 4u) << "one bar per enemy, none merged with another";
+  for (const Picture::Found& bar : bars) EXPECT_GE(bar.Width(), 58) << "whole, not covered by another";
+
+  // A blow on the boss shortens its bar only.
+  DamageNumbers::shown = false;  // its number would rise across the bars
+  world().Find("Boss")->GetComponent<HealthSystem>()->SubstractHealth(15);
+  engine_.Advance(0.05);
+  std::vector<Picture::Found> hitBars = Shoot("crowd-bars-boss-hit").Strips({0.85f, 0.15f, 0.15f, 1}, 12, 30, 10);
+  ASSERT_EQ(hitBars.size(), 4u);
+  std::sort(hitBars.begin(), hitBars.end(), [](const auto& a, const auto& b) { return a.Width() < b.Width(); });
+  EXPECT_NEAR(hitBars[0].Width(), 45, 2) << "a quarter gone";
+  EXPECT_GE(hitBars[1].Width(), 58);
+
+  // And with the numbers on, a blow's damage rises over the crowd.
+  DamageNumbers::shown = true;
+  ASSERT_TRUE(OpenFonts());
+  world().Find("Thug")->GetComponent<HealthSystem>()->SubstractHealth(3);
+  engine_.Advance(0.25);
+  EXPECT_GT(Shoot("crowd-bars-hit").Near({1.0f, 0.88f, 0.3f, 1}, 40, 0, kWidth, 0, 150).count, 25) << "the thug's 3";
 }
 
 TEST_F(FighterFigures, ADefeatedEnemyFallsAndFadesAway) {

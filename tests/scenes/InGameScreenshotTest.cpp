@@ -3,6 +3,7 @@
 // under a virtual X server.
 #include <gtest/gtest.h>
 
+#include "scenes/levels/LevelCamera.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/ScopedEnv.h"
@@ -48,8 +49,13 @@ TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
 
   const auto picture = testsupport::Screenshot::Load(shot);
   ASSERT_EQ(picture.width(), kWidth);
-  const Rgb kaiBlue = ToRgb(0.25f, 0.55f, 0.95f), brawlerYellow = ToRgb(0.95f, 0.8f, 0.25f);
-  const Rgb barRed = ToRgb(0.85f, 0.15f, 0.15f), floorBrown = ToRgb(0.30f, 0.27f, 0.23f);
+  // The level's colours as its day theme grades them.
+  const auto graded = [](float r, float g, float b) {
+    const zx::Color c = LevelCamera::kDayGrade.Apply({r, g, b, 1});
+    return ToRgb(c.r, c.g, c.b);
+  };
+  const Rgb kaiBlue = graded(0.25f, 0.55f, 0.95f), brawlerYellow = graded(0.95f, 0.8f, 0.25f);
+  const Rgb barRed = graded(0.85f, 0.15f, 0.15f), floorBrown = graded(0.30f, 0.27f, 0.23f);
   // The road fills the lower part of the window, down to the near pavement.
   EXPECT_GT(picture.CountNear(0, 450, kWidth, 625, floorBrown, 12), 150000) << picture.At(400, 450);
   // Kai's figure in its blue top, and at least one runner's in yellow, on the street below the HUD.
@@ -57,8 +63,8 @@ TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
   EXPECT_GT(picture.CountNear(0, kFiguresTop, kWidth, kHeight, brawlerYellow, 20), 400);
   // An enemy's health bar over its head, on the street, a 60 x 7 pixel strip.
   EXPECT_GT(picture.CountNear(0, kStreetTop, kWidth, kHeight, barRed, 20), 200);
-  // The hero's health bar at the top left, mostly full a few seconds in.
-  EXPECT_GT(picture.CountNear(40, 26, 400, 54, barRed, 20), 5000) << picture.At(100, 40);
+  // The hero's health bar at the top left, mostly full a few seconds in: the interface, not graded.
+  EXPECT_GT(picture.CountNear(40, 26, 400, 54, ToRgb(0.85f, 0.15f, 0.15f), 20), 5000) << picture.At(100, 40);
 }
 
 }  // namespace

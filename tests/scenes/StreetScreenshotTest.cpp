@@ -28,6 +28,8 @@ constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kSkyRows = 130;
 
 Rgb Of(zx::Color c) { return testsupport::ToRgb(c.r, c.g, c.b); }
+// The colour as the theme's grade shows it.
+Rgb Of(zx::Color c, const zx::ColorGrade& grade) { return Of(grade.Apply(c)); }
 
 // Where a pixel lies on the sky's gradient (0 at the top colour, 1 at the
 // bottom one), or a negative number when it is no colour of the gradient.
@@ -48,13 +50,13 @@ struct SkyReading {
 };
 
 // The sky's pixels in the top rows, away from the hero's bar and the pause button.
-SkyReading ReadSky(const Screenshot& shot, const StreetPalette& palette) {
+SkyReading ReadSky(const Screenshot& shot, const StreetPalette& palette, const zx::ColorGrade& grade) {
   SkyReading out;
   double sums[2] = {0, 0};
   int counts[2] = {0, 0};
   for (int y = 0; y < kSkyRows; ++y)
     for (int x = 420; x < 1160; ++x) {
-      const float t = OnGradient(shot.At(x, y), Of(palette.skyTop), Of(palette.skyBottom));
+      const float t = OnGradient(shot.At(x, y), Of(palette.skyTop, grade), Of(palette.skyBottom, grade));
       if (t < 0) continue;
       const int half = y < kSkyRows / 2 ? 0 : 1;
       sums[half] += t;
@@ -104,36 +106,39 @@ TEST_F(StreetScreenshot, EachMapHasItsSkyGradientSkylineAndShops) {
   ASSERT_EQ(night.width(), kWidth);
   const StreetPalette& downtown = StreetPalette::ForMap(1);
   const StreetPalette& neon = StreetPalette::ForMap(2);
+  // Every colour of the level's picture goes through its theme's grade.
+  const zx::ColorGrade dayGrade = LevelCamera::kDayGrade, nightGrade = LevelCamera::kNightGrade;
 
   // The sky shows between and over the towers, lighter towards the horizon.
-  for (const auto& [shot, palette, name] : {std::tuple{&day, &downtown, "day"}, std::tuple{&night, &neon, "night"}}) {
-    const SkyReading sky = ReadSky(*shot, *palette);
+  for (const auto& [shot, palette, grade, name] : {std::tuple{&day, &downtown, &dayGrade, "day"},
+                                                   std::tuple{&night, &neon, &nightGrade, "night"}}) {
+    const SkyReading sky = ReadSky(*shot, *palette, *grade);
     EXPECT_GT(sky.pixels, 3000) << name;
     EXPECT_GT(sky.lowerShare, sky.upperShare + 0.03f) << name << ": a gradient, not one colour";
   }
   // The day's sky is no colour of the night's, and the other way round.
-  EXPECT_LT(ReadSky(day, neon).pixels, 300);
-  EXPECT_LT(ReadSky(night, downtown).pixels, 300);
+  EXPECT_LT(ReadSky(day, neon, dayGrade).pixels, 300);
+  EXPECT_LT(ReadSky(night, downtown, nightGrade).pixels, 300);
 
   // Lit tower windows by night only, in the skyline's two colours.
-  const auto litWindows = [](const Screenshot& s, const StreetPalette& p) {
-    return s.CountNear(0, 0, kWidth, kSkyRows, Of(p.skylineLit), 6) +
-           s.CountNear(0, 0, kWidth, kSkyRows, Of(p.skylineLitCool), 6);
+  const auto litWindows = [](const Screenshot& s, const StreetPalette& p, const zx::ColorGrade& grade) {
+    return s.CountNear(0, 0, kWidth, kSkyRows, Of(p.skylineLit, grade), 6) +
+           s.CountNear(0, 0, kWidth, kSkyRows, Of(p.skylineLitCool, grade), 6);
   };
-  EXPECT_GT(litWindows(night, neon), 150);
-  EXPECT_EQ(litWindows(day, neon), 0);
+  EXPECT_GT(litWindows(night, neon, nightGrade), 150);
+  EXPECT_EQ(litWindows(day, neon, dayGrade), 0);
 
   // The shop fronts: the pavement in front of them in each map's stone.
-  const auto pavement = [](const Screenshot& s, const StreetPalette& p) {
-    return s.CountNear(0, 380, kWidth, 480, Of(p.pavement), 8);
+  const auto pavement = [](const Screenshot& s, const StreetPalette& p, const zx::ColorGrade& grade) {
+    return s.CountNear(0, 380, kWidth, 480, Of(p.pavement, grade), 8);
   };
   // By day under the evening theme's warm equator light (1, 0.97, 0.93).
-  const Rgb dayStone = Of({downtown.pavement.r, downtown.pavement.g * 0.97f, downtown.pavement.b * 0.93f, 1});
+  const Rgb dayStone = Of({downtown.pavement.r, downtown.pavement.g * 0.97f, downtown.pavement.b * 0.93f, 1}, dayGrade);
   EXPECT_GT(day.CountNear(0, 380, kWidth, 480, dayStone, 8), 20000) << day.At(100, 420);
-  EXPECT_EQ(pavement(day, neon), 0);
+  EXPECT_EQ(pavement(day, neon, dayGrade), 0);
   // By night under the dark blue ambient light (brighter in the lamps' pools).
   const zx::Color n = LevelCamera::kNight;
-  const Rgb nightStone = Of({neon.pavement.r * n.r, neon.pavement.g * n.g, neon.pavement.b * n.b, 1});
+  const Rgb nightStone = Of({neon.pavement.r * n.r, neon.pavement.g * n.g, neon.pavement.b * n.b, 1}, nightGrade);
   EXPECT_GT(night.CountNear(0, 380, kWidth, 480, nightStone, 8), 20000) << night.At(100, 440);
 }
 

@@ -433,7 +433,7 @@ TEST_P(SdlWindowRendererTest, AClickReachesTheButtonUnderIt) {
 
   PushMouseButton(SDL_MOUSEBUTTONDOWN, 150, 425);
   engine->Frame();
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 0) << "a button acts when it is let go";
   EXPECT_TRUE(Pointer::wentDown());
   EXPECT_TRUE(Pointer::held());
   EXPECT_NEAR(Pointer::x(), -400, 2);
@@ -444,6 +444,39 @@ TEST_P(SdlWindowRendererTest, AClickReachesTheButtonUnderIt) {
   engine->Frame();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(Records::Count("click", "Canvas0/Play"), 1);
+}
+
+TEST_P(SdlWindowRendererTest, OnlyAPressAndReleaseOnTheSameButtonClickIt) {
+  GameObject& canvas = AddCanvas();
+  int playClicks = 0, quitClicks = 0;
+  // Centre pixels (150, 425) and (650, 425).
+  AddWidget<Image>(canvas, "Play", {-400, -200, 0}, 200, 100).gameObject().AddComponent<Button>().AddListener([&] {
+    ++playClicks;
+  });
+  AddWidget<Image>(canvas, "Quit", {400, -200, 0}, 200, 100).gameObject().AddComponent<Button>().AddListener([&] {
+    ++quitClicks;
+  });
+  engine->Frame();
+  const struct {
+    const char* what;
+    int downX, upX;
+    int play, quit;
+  } cases[] = {
+      {"press and release on it", 150, 150, 1, 0},
+      {"slid off to empty space", 150, 400, 0, 0},
+      {"slid over to another button", 150, 650, 0, 0},
+      {"pressed elsewhere, released on it", 400, 150, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    playClicks = quitClicks = 0;
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, c.downX, 425);
+    engine->Frame();
+    PushMouseButton(SDL_MOUSEBUTTONUP, c.upX, 425);
+    engine->Frame();
+    EXPECT_EQ(playClicks, c.play);
+    EXPECT_EQ(quitClicks, c.quit);
+  }
 }
 
 TEST_P(SdlWindowRendererTest, KeysGoToInputWithoutRepeats) {
