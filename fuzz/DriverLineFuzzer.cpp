@@ -5,7 +5,6 @@
 // runs no frames and each run stays short.
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "platform/driver/CommandTokenizer.h"
 #include "platform/driver/ComponentAddress.h"
 #include "platform/driver/Driver.h"
-#include "platform/driver/DriverReply.h"
 
 namespace {
 // What a `set` would make of an argument, for every kind of field it may meet.
@@ -43,6 +41,8 @@ void ConvertAsFields(const zx::Value& value) {
   zx::ValueTraits<std::vector<float>>::From(value, list, error);
 }
 
+// A line the tokenizer refuses is answered by the driver itself (the same
+// error reply), so only a line it takes is looked at argument by argument.
 void TakeLine(zx::Driver& driver, const std::string& line) {
   std::vector<zx::DriverArg> args;
   std::string error;
@@ -51,8 +51,6 @@ void TakeLine(zx::Driver& driver, const std::string& line) {
       zx::ComponentAddress::Parse(arg.text);
       ConvertAsFields(arg.value);
     }
-  } else {
-    zx::DriverReply::Error(error).Line();
   }
   driver.Execute(line);
 }
@@ -60,7 +58,12 @@ void TakeLine(zx::Driver& driver, const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static zx::Driver driver(nullptr);
-  std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
-  for (std::string line; std::getline(lines, line);) TakeLine(driver, line);
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    TakeLine(driver, text.substr(start, end - start));
+    start = end + 1;
+  }
   return 0;
 }
