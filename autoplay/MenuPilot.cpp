@@ -61,8 +61,8 @@ bool MenuPilot::Press(zx::World& world, const std::string& name, double now, dou
   std::uniform_real_distribution<double> chance(0, 1);
   std::uniform_real_distribution<double> think(0.5, 1.5);
   nextPress_ = now + pause + skill_.menuThinkSeconds * think(random_);
-  if (chance(random_) < skill_.slipChance * 0.5) return true;
-  Tap::Press(world, name);
+  landed_ = chance(random_) >= skill_.slipChance * 0.5;
+  if (landed_) Tap::Press(world, name);
   return true;
 }
 
@@ -148,7 +148,7 @@ bool MenuPilot::Watching(zx::World& world, double now) {
   const bool patient = now - lastProgress_ < kVideoPatience;
   if (watch_ == Watch::HeroOffer) {
     // The offer scales in; its WATCH button starts the hero's videos.
-    if (Press(world, "VideoOkButton", now, kGatedPause)) {
+    if (PressLanded(world, "VideoOkButton", now, kGatedPause)) {
       watch_ = Watch::Hero;
       lastProgress_ = now;
       return true;
@@ -227,7 +227,7 @@ void MenuPilot::HeroPage(zx::World& world, double now) {
     }
     // Short of coins: the hero's videos, when the bot watches them.
     if (price >= 0 && WantsHeroVideos() && !GameData::IsPlayerUnlock(next) &&
-        Press(world, "VideoPlayerButton", now, kGatedPause)) {
+        PressLanded(world, "VideoPlayerButton", now, kGatedPause)) {
       StartWatching(Watch::HeroOffer, next, now);
       return;
     }
@@ -258,8 +258,9 @@ void MenuPilot::LegacyPages(zx::World& world, double now) {
   const int map = MapOf(level_);
   if (page == MenuOld::kMenuPage) {
     // The four parts scale in one after another; Tap sees a part only once it is readable.
-    if (WantsCoinVideo() && Tap::Visible(world, "PlayButton") && Press(world, "FreeCoinsButton", now, kGatedPause)) {
-      StartWatching(Watch::Coins, 0, now);
+    // The free coins part comes in last: a bot that wants them waits for it.
+    if (WantsCoinVideo()) {
+      if (PressLanded(world, "FreeCoinsButton", now, kGatedPause)) StartWatching(Watch::Coins, 0, now);
       return;
     }
     Press(world, "PlayButton", now, kGatedPause);
@@ -270,7 +271,7 @@ void MenuPilot::LegacyPages(zx::World& world, double now) {
   } else if (page == MenuOld::kModeSelectionPage) {
     if (!Resting(menu->modeSelectionPage)) return;
     const bool locked = !GameData::IsModeUnlock(map);
-    if (Press(world, "Map" + std::to_string(map) + "Button", now, kGatedPause) && locked)
+    if (PressLanded(world, "Map" + std::to_string(map) + "Button", now, kGatedPause) && locked)
       StartWatching(Watch::Map, map, now);
   } else if (page == MenuOld::kLevelSelectionPage) {
     if (!Resting(menu->levelSelectionpage)) return;
@@ -280,7 +281,7 @@ void MenuPilot::LegacyPages(zx::World& world, double now) {
       return;
     }
     const bool locked = !GameData::IsLevelUnlock(level_);
-    if (Press(world, "Level" + std::to_string(level_) + "Button", now, kGatedPause) && locked)
+    if (PressLanded(world, "Level" + std::to_string(level_) + "Button", now, kGatedPause) && locked)
       StartWatching(Watch::Level, level_, now);
   } else if (page == MenuOld::kPlayerSelectionPage) {
     if (Resting(menu->playerSelection)) LegacyHeroPage(world, now);
@@ -301,7 +302,7 @@ void MenuPilot::LegacyHeroPage(zx::World& world, double now) {
       if (Press(world, "BuyHeroButton", now, kGatedPause) && GameData::IsPlayerUnlock(next)) ++heroesBought_;
       return;
     }
-    if (price >= 0 && WantsHeroVideos() && Press(world, "FreeHeroButton", now, kGatedPause)) {
+    if (price >= 0 && WantsHeroVideos() && PressLanded(world, "FreeHeroButton", now, kGatedPause)) {
       StartWatching(Watch::Hero, next, now);
       return;
     }

@@ -61,7 +61,11 @@ private:
   }
   bool Ready(double now) const { return now >= nextPress_; }
   // A press, then a pause before the next: page tweens and the menu's click gate.
+  // True when the button was there; `landed_` tells whether the finger hit it.
   bool Press(zx::World& world, const std::string& name, double now, double pause);
+  bool PressLanded(zx::World& world, const std::string& name, double now, double pause) {
+    return Press(world, name, now, pause) && landed_;
+  }
   bool SignInPage(zx::World& world, double now);
   bool DailyReward(zx::World& world, double now);
   bool Popups(zx::World& world, double now);
@@ -85,6 +89,7 @@ private:
   std::mt19937_64& random_;
   int level_ = 1;
   double nextPress_ = 0;
+  bool landed_ = false;
   int dailyRewards_ = 0;
   int heroesBought_ = 0;
   int heroesBoughtReported_ = 0;
