@@ -19,6 +19,9 @@ constexpr int kHeroes = 9;
 constexpr int kDays = 4;
 // The legacy menu's next button cycles through heroes 1 to 6.
 constexpr int kLegacyHeroes = MenuOld::kLastCycledHero;
+// Reading the message after a coin video before answering it; by then the
+// network has the next video ready (asked for at once, it may have none yet).
+constexpr double kReadCoinMessage = 2.0;
 
 // The number a label shows ("1250", ": 1250", "80,000"); -1 when it shows none.
 int NumberShown(const std::string& text) {
@@ -47,6 +50,8 @@ void MenuPilot::Aim(int planned, int open) {
 void MenuPilot::NewVisit() {
   heroVideosTriedThisVisit_ = false;
   coinVideosTriedThisVisit_ = false;
+  storeOpenedThisVisit_ = false;
+  freeCoinsAwaitedSince_ = -1;
   levelVideosFailed_ = false;
 }
 
@@ -159,6 +164,7 @@ bool MenuPilot::Watching(zx::World& world, double now) {
   if (watch_ == Watch::Coins) {
     // After each coin video the message popup offers more free coins.
     if (coinVideosInARow_ > 0 && Tap::Visible(world, "YesButton")) {
+      if (now - lastProgress_ < kReadCoinMessage) return true;
       const bool more = coinVideosInARow_ < videos_.coinVideosInARow && coinVideosToday_ < videos_.coinVideosPerDay;
       if (more) {
         if (Press(world, "YesButton", now, 0.5)) lastProgress_ = now;
@@ -258,18 +264,33 @@ void MenuPilot::LegacyPages(zx::World& world, double now) {
   const int map = MapOf(level_);
   if (page == MenuOld::kMenuPage) {
     // The four parts scale in one after another; Tap sees a part only once it is readable.
-    // The free coins part comes in last: a bot that wants them waits for it.
+    // The free coins part comes in last: a bot that wants them waits for it, for a while.
     if (WantsCoinVideo()) {
-      if (PressLanded(world, "FreeCoinsButton", now, kGatedPause)) StartWatching(Watch::Coins, 0, now);
-      return;
+      if (Tap::Visible(world, "FreeCoinsButton")) {
+        if (PressLanded(world, "FreeCoinsButton", now, kGatedPause)) StartWatching(Watch::Coins, 0, now);
+        return;
+      }
+      if (freeCoinsAwaitedSince_ < 0) freeCoinsAwaitedSince_ = now;
+      if (now - freeCoinsAwaitedSince_ < kVideoPatience) return;
+      coinVideosTriedThisVisit_ = true;
     }
     Press(world, "PlayButton", now, kGatedPause);
   } else if (page == MenuOld::kSettingsPage) {
     if (Resting(menu->settingsPage)) Press(world, "SettingsCloseButton", now, kGatedPause);
   } else if (page == MenuOld::kStorePage) {
-    if (Resting(menu->storePage)) Press(world, "StoreCloseButton", now, kGatedPause);
+    if (!Resting(menu->storePage)) return;
+    if (WantsCoinVideo()) {
+      if (PressLanded(world, "StoreVideoButton", now, kGatedPause)) StartWatching(Watch::Coins, 0, now);
+      return;
+    }
+    Press(world, "StoreCloseButton", now, kGatedPause);
   } else if (page == MenuOld::kModeSelectionPage) {
     if (!Resting(menu->modeSelectionPage)) return;
+    // Back from a level the menu opens here: the store's video is the way to free coins.
+    if (WantsCoinVideo() && !storeOpenedThisVisit_) {
+      storeOpenedThisVisit_ = PressLanded(world, "PlusStoreButton", now, kGatedPause);
+      return;
+    }
     const bool locked = !GameData::IsModeUnlock(map);
     if (PressLanded(world, "Map" + std::to_string(map) + "Button", now, kGatedPause) && locked)
       StartWatching(Watch::Map, map, now);

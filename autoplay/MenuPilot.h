@@ -20,10 +20,10 @@ namespace autoplay {
 //
 // With a video policy it also watches the menu's rewarded videos: the hero
 // offer when it wants the next hero and the coins fall short, the legacy
-// menu's free coins (and the "more free coins?" offer after them), and the
-// legacy menu's videos that open a locked map or level. A video sequence is
-// waited out; one that brings nothing for `kVideoPatience` seconds is given
-// up for the rest of the visit.
+// menu's free coins (on its main page or in its store, and the "more free
+// coins?" offer after them), and the legacy menu's videos that open a locked
+// map or level. A video sequence is waited out; one that brings nothing for
+// `kVideoPatience` seconds is given up for the rest of the visit.
 class MenuPilot {
 public:
   static constexpr double kVideoPatience = 20;
@@ -103,6 +103,10 @@ private:
   int heroesByVideoToday_ = 0;
   bool heroVideosTriedThisVisit_ = false;
   bool coinVideosTriedThisVisit_ = false;
+  // The store was opened for its video at this visit (once, whatever came of it).
+  bool storeOpenedThisVisit_ = false;
+  // Since when the legacy main page is up without its free-coins part readable.
+  double freeCoinsAwaitedSince_ = -1;
   // Opening the planned level by videos failed at this visit: the open level is played instead.
   bool levelVideosFailed_ = false;
   int heroesByVideo_ = 0;
