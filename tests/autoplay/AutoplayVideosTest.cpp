@@ -85,14 +85,17 @@ TEST(AutoplayVideos, WithoutAVideoPolicyTheMenuShowsNoVideosAndNoneMeansNone) {
 }
 
 TEST(AutoplayVideos, VideosThatNeverComeAreGivenUpAndTheLevelsStillGetPlayed) {
-  const auto run = Autoplay({"--levels", "1-2", "--seed", "2", "--skill", "expert", "--videos", "all", "--menu", "legacy"},
-                            /*fill=*/false);
-  ASSERT_EQ(run.status, 0) << run.out << run.err;
-  const std::vector<std::string> levels = LevelLines(run.out);
-  ASSERT_EQ(levels.size(), 2u) << run.out;
-  for (const std::string& line : levels) {
-    EXPECT_TRUE(Has(line, "hero 1")) << line;
-    EXPECT_TRUE(Has(line, "videos 0")) << line;
+  for (const char* menu : {"current", "legacy"}) {
+    SCOPED_TRACE(menu);
+    const auto run = Autoplay({"--levels", "1-2", "--seed", "2", "--skill", "expert", "--videos", "all", "--menu", menu},
+                              /*fill=*/false);
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::vector<std::string> levels = LevelLines(run.out);
+    ASSERT_EQ(levels.size(), 2u) << run.out;
+    for (const std::string& line : levels) {
+      EXPECT_TRUE(Has(line, "hero 1")) << line;
+      EXPECT_TRUE(Has(line, "videos 0")) << line;
+    }
   }
 }
 
