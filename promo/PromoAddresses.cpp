@@ -34,6 +34,22 @@ std::string PromoAddresses::ImageFolder() {
   return Configured("imagePathUrl");
 }
 
+std::string PromoAddresses::RemoteConfigUrl(const std::string& appId) {
+  if (!gServer.empty()) return gServer + kRemoteConfigPath + appId + ".json";
+  return RemoteConfigUrlBeside(Endpoint(), appId);
+}
+
+std::string PromoAddresses::RemoteConfigUrlBeside(const std::string& endpoint, const std::string& appId) {
+  const std::string address = endpoint.substr(0, endpoint.find_first_of("?#"));
+  const auto scheme = address.find("://");
+  if (scheme == std::string::npos || scheme == 0 || address.size() == scheme + 3) return {};
+  const auto slash = address.rfind('/');
+  // "http://host" has no folder: the file goes at the top.
+  const bool hasFolder = slash != std::string::npos && slash >= scheme + 3;
+  const std::string folder = hasFolder ? address.substr(0, slash + 1) : address + "/";
+  return folder + "remoteconfig/" + appId + ".json";
+}
+
 void PromoAddresses::Open(const std::string& url) {
   if (!url.empty()) zx::Application::OpenURL(url);
 }

@@ -19,9 +19,15 @@ public:
   static std::string Endpoint();
   // The promo picture folder, ending in '/'.
   static std::string ImageFolder();
+  // The remote configuration of the game `appId`: a file in the folder
+  // beside the ads-data endpoint, "remoteconfig/APPID.json"; empty when the
+  // endpoint is no web address.
+  static std::string RemoteConfigUrl(const std::string& appId);
+  static std::string RemoteConfigUrlBeside(const std::string& endpoint, const std::string& appId);
   // Opens an address with the system; an empty one is ignored.
   static void Open(const std::string& url);
 
   static constexpr const char* kEndpointPath = "/mobilegames/datagames/selectgamecontrollerv2.php";
   static constexpr const char* kImageFolderPath = "/mobilegames/datagames/imgads/";
+  static constexpr const char* kRemoteConfigPath = "/mobilegames/datagames/remoteconfig/";
 };

@@ -132,6 +132,18 @@ void AdsDataServer::Route() {
                  }
                  response.set_content(*bytes, ContentType(name));
                });
+  server_->Get(std::string(kRemoteConfigPath) + R"(([^/]+)\.json)",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                 const std::string appId = request.matches[1];
+                 const auto path = Inside(root_, "remoteconfig", appId + ".json");
+                 const auto text = path ? ReadFile(*path) : std::nullopt;
+                 if (!text) {
+                   response.status = 404;
+                   response.set_content("No remote configuration for this app id", "text/plain");
+                   return;
+                 }
+                 response.set_content(*text, "application/json");
+               });
 }
 
 int AdsDataServer::Main(int argc, const std::string* args) {
@@ -169,8 +181,8 @@ int AdsDataServer::Main(int argc, const std::string* args) {
     std::cerr << error << '\n';
     return 1;
   }
-  std::cout << "ads-server: serving " << options.root << " at " << server.EndpointUrl() << " and "
-            << server.PictureFolderUrl() << std::endl;
+  std::cout << "ads-server: serving " << options.root << " at " << server.EndpointUrl() << ", "
+            << server.PictureFolderUrl() << " and " << server.BaseUrl() << kRemoteConfigPath << std::endl;
   gServing = server.server_.get();
   std::signal(SIGINT, StopOnSignal);
   std::signal(SIGTERM, StopOnSignal);

@@ -16,6 +16,10 @@ namespace zx {
 //
 //   ROOT/ads/APPID.txt   the ads-data text of one game
 //   ROOT/imgads/NAME     the promo pictures (JPEG or PNG)
+//   ROOT/remoteconfig/APPID.json
+//                        the remote-configuration values of one game, a
+//                        JSON object {"values": {KEY: VALUE, ...}}, served
+//                        as stored (GET) for the game to check
 //
 // App ids and picture names are single path segments of letters, digits,
 // '.', '_' and '-'; anything else, and any path that leaves ROOT, is refused.
@@ -24,6 +28,7 @@ class AdsDataServer {
 public:
   static constexpr const char* kEndpointPath = "/mobilegames/datagames/selectgamecontrollerv2.php";
   static constexpr const char* kPicturePath = "/mobilegames/datagames/imgads/";
+  static constexpr const char* kRemoteConfigPath = "/mobilegames/datagames/remoteconfig/";
 
   struct Options {
     std::string root;
@@ -45,6 +50,7 @@ public:
   std::string BaseUrl() const;
   std::string EndpointUrl() const { return BaseUrl() + kEndpointPath; }
   std::string PictureFolderUrl() const { return BaseUrl() + kPicturePath; }
+  std::string RemoteConfigUrl(const std::string& appId) const { return BaseUrl() + kRemoteConfigPath + appId + ".json"; }
 
   // Whether `name` may name a file in one of the served folders.
   static bool IsSafeName(const std::string& name);

@@ -8,6 +8,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "promo/PromoAddresses.h"
+#include "services/JAds.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ void JFirebaseManager::SetRemoteDefaultValues() {
   nlohmann::json values = nlohmann::json::object();
   for (const auto& [key, value] : defaults) values[key] = value;
   zx::RemoteConfig::SetDefaults(values);
+  // The configuration lives on the ads-data server, beside the ads data.
+  zx::RemoteConfig::SetServerAddress(PromoAddresses::RemoteConfigUrl(JAds::appId));
   StartCoroutine(GetRemoteValue());
 }
 

@@ -67,7 +67,6 @@ void Analytics::Open() {
     path_.reset();
     return;
   }
-  Log::Write("Analytics: events are written to " + *path_);
 }
 
 void Analytics::Write(const std::string& line) {
@@ -75,7 +74,13 @@ void Analytics::Write(const std::string& line) {
   if (!path_) return;
   file_ << line << '\n';
   file_.flush();
-  if (file_) return;
+  if (file_) {
+    // Said once the first line is in: a file that opens on a full disk
+    // never received anything, and only its failure is said.
+    if (!announced_) Log::Write("Analytics: events are written to " + *path_);
+    announced_ = true;
+    return;
+  }
   Log::Write("Analytics: writing to " + *path_ + " failed (disk full?); events are kept as records only from now on");
   file_.close();
   path_.reset();

@@ -9,8 +9,8 @@
 namespace zx {
 
 // The analytics service, as a sandbox: each event is one JSON line in a file
-// beside the preference file that a person can read (its path is logged with
-// the first event), and an "analytics" record of its name for the driver.
+// beside the preference file that a person can read (its path is logged once
+// the first event is in it), and an "analytics" record of its name for the driver.
 // A file that cannot be written (read-only folder, disk full) is said once in
 // the log; the events are then only recorded and the game goes on.
 class Analytics : public FrameSystem {
@@ -39,6 +39,7 @@ private:
   void Open();
 
   bool opened_ = false;
+  bool announced_ = false;
   std::optional<std::string> path_;
   std::ofstream file_;
 };

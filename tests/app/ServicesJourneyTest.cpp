@@ -5,6 +5,7 @@
 // the level flow, the leaderboard, and the star rating after a level.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/support/DriveScript.h"
@@ -306,6 +307,30 @@ TEST(ServicesJourney, FiveStarsOpenTheStoreAndFewerGoBackToTheMenu) {
       {"get GameManager currentPage", "\"Loading\""},
   });
   testsupport::ExpectDriveReplies(steps);
+}
+
+// The analytics file on a full disk (/dev/full refuses every write): the
+// game says so once, the driver still counts every event, and play goes on.
+TEST(ServicesJourney, AnalyticsOnAFullDiskAreSaidOnceAndStillCounted) {
+  testsupport::TempDir dir;
+  const std::string analytics = dir.File("prefs-analytics.jsonl");
+  std::filesystem::create_symlink("/dev/full", analytics);
+  testsupport::ExpectDriveRepliesOnStore({
+      {"launch", "null"}, {"frames 1", "null"}, {"net wait", "true"}, {"frames 2", "null"},
+      {"advance 1.5", "null"},
+      {"call JFirebaseManager AnalyticEvent1", "null"},
+      {"call JFirebaseManager AnalyticEventLevelUp 2", "null"},
+      {"call JFirebaseManager AnalyticEvent1", "null"},
+      {"call JFirebaseManager AnalyticEventError menu", "null"},
+      {"count analytics login", "2"},
+      {"count analytics level_up", "1"},
+      {"count analytics menu", "1"},
+      {"count log \"Analytics: writing to " + analytics +
+       " failed (disk full?); events are kept as records only from now on\"", "1"},
+      {"advance 3", "null"},
+      {"scene", "\"SignInPage\""},
+      {"quit", "null"},
+  }, dir.File("prefs.db"), "2026-12-23T21:30:00");
 }
 
 }  // namespace

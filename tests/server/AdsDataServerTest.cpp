@@ -20,7 +20,9 @@ protected:
   void SetUp() override {
     Write(dir.path() / "ads" / "zentharox.txt", "1#com#zentharox");
     Write(dir.path() / "imgads" / "gameicon.jpg", "JPEGBYTES");
+    Write(dir.path() / "remoteconfig" / "zentharox.json", R"({"values": {"propertyname_int": 5}})");
     Write(dir.path() / "secret.txt", "keep out");
+    Write(dir.path() / "secret.json", "keep out");
     std::string error;
     ASSERT_TRUE(server.Start({dir.path().string(), "127.0.0.1", 0}, error)) << error;
   }
@@ -63,6 +65,26 @@ TEST_F(AdsDataServerTest, ServesPicturesAndNothingOutsideTheFolder) {
     const auto answer = c.Get(path);
     ASSERT_TRUE(answer) << path;
     EXPECT_EQ(answer->status, 404) << path;
+  }
+}
+
+TEST_F(AdsDataServerTest, ServesTheRemoteConfigurationOfAnAppIdAndNothingElse) {
+  auto c = client();
+  const auto config = c.Get("/mobilegames/datagames/remoteconfig/zentharox.json");
+  ASSERT_TRUE(config);
+  EXPECT_EQ(config->status, 200);
+  EXPECT_EQ(config->body, R"({"values": {"propertyname_int": 5}})");
+  EXPECT_EQ(config->get_header_value("Content-Type"), "application/json");
+  EXPECT_EQ(server.RemoteConfigUrl("zentharox"),
+            server.BaseUrl() + "/mobilegames/datagames/remoteconfig/zentharox.json");
+  for (const char* path : {"/mobilegames/datagames/remoteconfig/other.json",
+                           "/mobilegames/datagames/remoteconfig/..%2Fsecret.json",
+                           "/mobilegames/datagames/remoteconfig/../secret.json",
+                           "/mobilegames/datagames/remoteconfig/.json", "/mobilegames/datagames/remoteconfig/zentharox"}) {
+    const auto answer = c.Get(path);
+    ASSERT_TRUE(answer) << path;
+    EXPECT_EQ(answer->status, 404) << path;
+    EXPECT_EQ(answer->body.find("keep out"), std::string::npos) << path;
   }
 }
 

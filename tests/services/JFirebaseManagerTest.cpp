@@ -17,8 +17,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Records.h"
 #include "platform/core/World.h"
+#include "platform/net/HttpClient.h"
 #include "platform/sdk/ServiceFiles.h"
 #include "platform/ui/Text.h"
+#include "promo/PromoAddresses.h"
+#include "server/AdsDataServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -37,14 +40,32 @@ std::vector<std::string> Lines(const std::string& path) {
 }
 
 // The manager under a stand-in ads object, its events going to a file beside
-// a preference file in a fresh folder.
+// a preference file in a fresh folder, its remote configuration coming from
+// the reference ads-data server on this machine.
 class JFirebaseManagerTest : public ::testing::Test {
 protected:
   JFirebaseManagerTest() {
     zx::ServiceFiles::SetPrefsPath(dir_.File("prefs.db"));
+    std::filesystem::create_directories(serverRoot_.path() / "remoteconfig");
+    std::string error;
+    started_ = server_.Start({serverRoot_.path().string(), "127.0.0.1", 0}, error);
+    PromoAddresses::UseServer(server_.BaseUrl());
     engine_ = std::make_unique<zx::Engine>();
   }
-  ~JFirebaseManagerTest() override { zx::ServiceFiles::SetPrefsPath(std::nullopt); }
+  ~JFirebaseManagerTest() override {
+    zx::ServiceFiles::SetPrefsPath(std::nullopt);
+    PromoAddresses::UseServer("");
+  }
+  void SetUp() override { ASSERT_TRUE(started_); }
+
+  void ServeRemoteValues(const std::string& json) {
+    std::ofstream(serverRoot_.path() / "remoteconfig" / "zentharox.json") << json;
+  }
+  // Lets the remote-configuration reply in flight arrive.
+  void FinishFetch() {
+    ASSERT_TRUE(zx::HttpClient::Current()->WaitForTransfers(10));
+    engine_->Advance(0.05);
+  }
 
   JFirebaseManager& Create(bool withLabels) {
     zx::World::Batch batch(engine_->world());
@@ -58,12 +79,17 @@ protected:
   }
 
   zx::testsupport::TempDir dir_;
+  zx::testsupport::TempDir serverRoot_;
+  zx::AdsDataServer server_;
+  bool started_ = false;
   std::unique_ptr<zx::Engine> engine_;
 };
 
 TEST_F(JFirebaseManagerTest, StartsCrashReportingMessagingAndRemoteDefaults) {
+  ServeRemoteValues(R"({"values": {"another_key": 1}})");
   JFirebaseManager& manager = Create(true);
   engine_->Advance(1.1);
+  FinishFetch();
   EXPECT_TRUE(JFirebaseManager::instance);
   EXPECT_EQ(LogCount("Crash reporting: started; crashes are reported in this log"), 1);
   EXPECT_EQ(LogCount("Completed."), 1);
@@ -77,17 +103,32 @@ TEST_F(JFirebaseManagerTest, StartsCrashReportingMessagingAndRemoteDefaults) {
   EXPECT_EQ(manager.messgeText->text, "Message Text studio");
 }
 
-TEST_F(JFirebaseManagerTest, FetchedValuesReplaceTheDefaultAndAFailedFetchKeepsIt) {
-  zx::RemoteConfig::SetServerValue("propertyname_int", 7);
+TEST_F(JFirebaseManagerTest, FetchedValuesReplaceTheDefaultAndAFailedFetchKeepsThem) {
+  ServeRemoteValues(R"({"values": {"propertyname_int": 7}})");
   JFirebaseManager& manager = Create(false);
   engine_->Advance(1.1);
+  FinishFetch();
+  EXPECT_EQ(LogCount("Completed."), 1);
   EXPECT_EQ(manager.GetFirebaseSetValue(), 7);
-  zx::RemoteConfig::SetServerFails(true);
-  zx::RemoteConfig::SetServerValue("propertyname_int", 9);
+  // A reply the server mangled, then no server at all.
+  ServeRemoteValues(R"({"values": {"propertyname_int": 9)");
   manager.SetRemoteDefaultValues();
-  engine_->Advance(0.05);
-  EXPECT_EQ(LogCount("Faild."), 1);
+  FinishFetch();
+  server_.Stop();
+  manager.SetRemoteDefaultValues();
+  FinishFetch();
+  EXPECT_EQ(LogCount("Faild."), 2);
   EXPECT_EQ(manager.GetFirebaseSetValue(), 7);
+}
+
+TEST_F(JFirebaseManagerTest, WithTheServerDownTheDefaultStays) {
+  server_.Stop();
+  JFirebaseManager& manager = Create(false);
+  engine_->Advance(1.1);
+  FinishFetch();
+  EXPECT_EQ(LogCount("Faild."), 1);
+  EXPECT_EQ(LogCount("Completed."), 0);
+  EXPECT_EQ(manager.GetFirebaseSetValue(), 3);
 }
 
 TEST_F(JFirebaseManagerTest, WithoutTheServicesRuntimeItSaysSoTwiceAndGoesOn) {
