@@ -31,6 +31,8 @@ struct AppOptions {
   int firstLevel = 1;
   int lastLevel = 30;
   std::string skill = "average";
+  // autoplay --videos none|some|all; empty: the skill's own habit.
+  std::string videos;
   std::optional<std::string> reportDir;
   bool journal = false;
   bool echoLog = false;  // autoplay: the game's log on standard error

@@ -11,6 +11,7 @@
 #include "autoplay/AutoplaySession.h"
 #include "autoplay/BalanceReport.h"
 #include "platform/core/Engine.h"
+#include "profile/MenuVariant.h"
 
 namespace zx {
 namespace {
@@ -42,6 +43,11 @@ int AutoplayRun::Run(const AppOptions& options, std::ostream& out, std::ostream&
   plan.firstLevel = options.firstLevel;
   plan.lastLevel = options.lastLevel;
   plan.skill = *autoplay::AutoplaySkill::ForName(options.skill);
+  plan.videos = *autoplay::VideoPolicy::ForName(options.videos);
+  plan.videos.ApplyTo(plan.skill);
+  // The report keeps other habits and the legacy menu apart from the skill's own rows.
+  if (!options.videos.empty()) plan.skill.name += "+videos-" + options.videos;
+  if (MenuVariant::IsLegacyMenu()) plan.skill.name += "+legacy";
   plan.seed = options.seed.value_or(0);
 
   EngineOptions engineOptions = EngineSetup::Headless(options);

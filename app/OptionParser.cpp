@@ -24,7 +24,7 @@ const std::map<std::string, ModeOptions>& Modes() {
       {"run", {AppMode::Run, {"--seconds", "--prefs", "--culture", "--seed", "--dev", "--os", "--ads-server"}}},
       {"drive", {AppMode::Drive, {"--prefs", "--memory-prefs", "--seed", "--clock", "--culture", "--dev", "--os", "--ads-server"}}},
       {"autoplay",
-       {AppMode::Autoplay, {"--levels", "--seed", "--skill", "--prefs", "--report", "--journal", "--log", "--clock", "--culture"}}},
+       {AppMode::Autoplay, {"--levels", "--seed", "--skill", "--videos", "--prefs", "--report", "--journal", "--log", "--clock", "--culture"}}},
   };
   return modes;
 }
@@ -77,6 +77,10 @@ bool ApplyValue(const std::string& option, const std::string& value, AppOptions&
     out.skill = value;
     if (value != "novice" && value != "average" && value != "expert")
       error = "--skill needs novice, average or expert, got \"" + value + "\"";
+  } else if (option == "--videos") {
+    out.videos = value;
+    if (value != "none" && value != "some" && value != "all")
+      error = "--videos needs none, some or all, got \"" + value + "\"";
   } else if (option == "--report") {
     out.reportDir = value;
   } else if (option == "--prefs") {
@@ -194,13 +198,16 @@ std::string OptionParser::Usage() {
          "      Driver commands from standard input; one line of JSON per command on standard output,\n"
          "      the log on standard error.\n"
          "      Exits 1 when any command gave an error.\n"
-         "  zentharox autoplay --levels A-B --seed N [--skill novice|average|expert] [--prefs PATH] [--report DIR]\n"
-         "                     [--journal] [--log] [--clock YYYY-MM-DDTHH:MM:SS] [--culture NAME]\n"
+         "  zentharox autoplay --levels A-B --seed N [--skill novice|average|expert] [--videos none|some|all]\n"
+         "                     [--prefs PATH] [--report DIR] [--journal] [--log] [--clock YYYY-MM-DDTHH:MM:SS]\n"
+         "                     [--culture NAME]\n"
          "      A bot plays headless from the first launch through the menus and the fights of levels A to B,\n"
          "      printing a line per level and the simulated seconds per wall second. Without --prefs it plays\n"
          "      on a store in memory. --report DIR adds the run to DIR/balance.csv and redraws DIR/balance.png.\n"
          "      --journal prints a line before and after each commit of the store; --log echoes the game's log\n"
-         "      to standard error.\n"
+         "      to standard error. --videos says which rewarded videos the bot watches (none; some: the level's\n"
+         "      free coins, a hero a day and a free-coins video a day in the menu; all: every offer); without it\n"
+         "      the skill decides. With --menu legacy the bot plays the older menu.\n"
          "  --dev runs with the development shortcuts (a rewarded video counts as watched where the game allows it).\n"
          "  --os TEXT (play, run, drive) is the device's operating-system description the ads read, for example\n"
          "      \"Android OS 9 / API-28 (PPR1.180610.011)\"; this machine's by default.\n"

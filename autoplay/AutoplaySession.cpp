@@ -30,7 +30,7 @@ AutoplaySession::AutoplaySession(zx::Engine& engine, AutoplayPlan plan, std::ost
       plan_(std::move(plan)),
       out_(out),
       random_(plan_.seed * 0x9E3779B97F4A7C15ull + 1),
-      menu_(plan_.skill, random_),
+      menu_(plan_.skill, plan_.videos, random_),
       fight_(plan_.skill, random_),
       pages_(plan_.skill, random_),
       cursor_(plan_.firstLevel) {}
@@ -63,13 +63,27 @@ bool AutoplaySession::Run() {
 bool AutoplaySession::AdOnScreen(double now) {
   zx::SandboxAds* ads = zx::SandboxAds::Current();
   if (!ads || !ads->showing()) {
+    if (rewardedUp_ && InMenu()) menu_.OnVideoWatched(now);
+    rewardedUp_ = false;
     adSeenAt_ = -1;
     return false;
   }
+  rewardedUp_ = ads->showing()->rewarded;
   fight_.ReleaseAll();
   if (adSeenAt_ < 0) adSeenAt_ = now;
   if (!ads->showing()->rewarded && now - adSeenAt_ > kFindCloseButton * plan_.skill.menuThinkSeconds) ads->CloseByPlayer();
   return true;
+}
+
+// The level scenes of the two menus ("Game" is the legacy menu's) and the menus themselves.
+bool AutoplaySession::InLevelScene() const {
+  const std::string& scene = engine_.LoadedSceneName();
+  return scene == "InGame" || scene == "Game";
+}
+
+bool AutoplaySession::InMenu() const {
+  const std::string& scene = engine_.LoadedSceneName();
+  return scene == "Menu" || scene == "MenuOld";
 }
 
 int AutoplaySession::LevelToPlay() const {
@@ -82,14 +96,13 @@ int AutoplaySession::LevelToPlay() const {
 void AutoplaySession::BeforeFrame() {
   const double now = frames_ * kFrame;
   if (AdOnScreen(now)) return;
-  const std::string& scene = engine_.LoadedSceneName();
-  if (scene == "InGame") {
+  if (InLevelScene()) {
     InLevel(now);
     return;
   }
-  if (inLevel_ && scene == "Menu") BackInMenu();
-  if (scene == "Menu" || scene == "SignInPage") {
-    menu_.Aim(LevelToPlay());
+  if (inLevel_ && InMenu()) BackInMenu();
+  if (InMenu() || engine_.LoadedSceneName() == "SignInPage") {
+    menu_.Aim(cursor_, LevelToPlay());
     menu_.Update(engine_.world(), now);
   }
 }
@@ -103,6 +116,9 @@ void AutoplaySession::InLevel(double now) {
     current_.level = GameData::GetLevel();
     current_.hero = GameData::GetCurrentPlayerNo();
     current_.heroesBought = menu_.TakeHeroesBought();
+    current_.heroesByVideo = menu_.TakeHeroesByVideo();
+    current_.menuVideos = menu_.TakeMenuVideos();
+    current_.menuCoins = menu_.TakeMenuCoins();
     coinsAtStart_ = GameData::GetCoins();
   }
   const zx::ObjectId attempt = manager->gameObject().id();
@@ -145,16 +161,18 @@ void AutoplaySession::BackInMenu() {
   attempt_ = {};
   current_.coinsEarned = GameData::GetCoins() - coinsAtStart_;
   current_.revives = pages_.TakeRevives();
-  current_.videosWatched = pages_.TakeVideos();
+  current_.videosWatched = current_.menuVideos + pages_.TakeVideos();
   const bool planned = current_.level == cursor_;
   Print(current_, !planned);
   if (planned) records_.push_back(current_);
   if (planned && current_.cleared) ++cursor_;
   if (!current_.cleared && current_.attempts > 0 && current_.fightSeconds > plan_.giveUpFightSeconds) gaveUp_ = true;
+  menu_.NewVisit();
   // Back the next day now and then: the daily reward is due again.
   if (++levelsToday_ >= plan_.levelsPerDay) {
     levelsToday_ = 0;
     engine_.clock().Advance(kDaySeconds);
+    menu_.NewDay();
   }
 }
 
@@ -165,7 +183,14 @@ void AutoplaySession::Print(const LevelRecord& r, bool onTheWay) {
                 "videos %d%s%s",
                 r.level, r.hero, r.fightSeconds, r.attempts, r.deaths, r.revives, r.healthLeft * 100, r.coinsEarned,
                 r.videosWatched, r.heroesBought ? "  (bought a hero)" : "", onTheWay ? "  (on the way)" : "");
-  out_ << line << '\n' << std::flush;
+  out_ << line;
+  // What the menu's videos brought before the level; nothing is added without them.
+  if (r.menuVideos > 0) {
+    std::snprintf(line, sizeof line, "  (menu: %d videos, coins %+d%s)", r.menuVideos, r.menuCoins,
+                  r.heroesByVideo ? ", a hero by videos" : "");
+    out_ << line;
+  }
+  out_ << '\n' << std::flush;
 }
 
 }  // namespace autoplay

@@ -9,6 +9,7 @@
 #include "autoplay/LevelPagesPilot.h"
 #include "autoplay/LevelRecord.h"
 #include "autoplay/MenuPilot.h"
+#include "autoplay/VideoPolicy.h"
 #include "platform/core/Ids.h"
 
 namespace zx {
@@ -22,6 +23,8 @@ struct AutoplayPlan {
   int firstLevel = 1;
   int lastLevel = 30;
   AutoplaySkill skill;
+  // The menu's videos; the level pages' follow the skill (which the policy may have changed).
+  VideoPolicy videos;
   std::uint64_t seed = 0;
   // A level the bot has not cleared after this much fighting ends the run.
   double giveUpFightSeconds = 1800;
@@ -54,6 +57,8 @@ private:
 
   int LevelToPlay() const;
   bool AdOnScreen(double now);
+  bool InMenu() const;
+  bool InLevelScene() const;
   void BeforeFrame();
   void InLevel(double now);
   void BackInMenu();
@@ -81,6 +86,8 @@ private:
   bool completeSeen_ = false;
   int levelsToday_ = 0;
   double adSeenAt_ = -1;
+  // A rewarded video is on the screen (its end, in the menu, is a video watched there).
+  bool rewardedUp_ = false;
 };
 
 }  // namespace autoplay

@@ -13,8 +13,13 @@ struct LevelRecord {
   int revives = 0;
   double healthLeft = 0;  // share of the hero's health when the level was cleared
   int coinsEarned = 0;
-  int videosWatched = 0;
+  int videosWatched = 0;  // the menu's before the level and the level's own
   int heroesBought = 0;   // on the hero page before the level
+  // In the menu before the level: rewarded videos watched, the coins they
+  // paid, and heroes unlocked by them.
+  int menuVideos = 0;
+  int menuCoins = 0;
+  int heroesByVideo = 0;
   bool cleared = false;
 };
 

@@ -94,6 +94,8 @@ TEST(ZentharoxCommandLine, BadCommandLinesPrintTheUsageAndExit2) {
       {"autoplay", "--levels", "1-31"},
       {"autoplay", "--levels", "one"},
       {"autoplay", "--skill", "godlike"},
+      {"autoplay", "--videos", "most"},
+      {"autoplay", "--videos"},
       {"autoplay", "--prefs", "a.db", "--memory-prefs"},
   };
   for (const auto& args : cases) {
