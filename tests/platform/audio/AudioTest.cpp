@@ -73,7 +73,15 @@ TEST_F(AudioPlayback, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
   EXPECT_FALSE(music.isPlaying());
 }
 
-ZX_SOUND("TestHum", [] { return AudioClip{std::vector<float>(AudioClip::kRate, 0.1f)}; });
+// A second that dies away, as every sound in the bank does.
+AudioClip MakeTestHum() {
+  AudioClip clip;
+  clip.samples.resize(AudioClip::kRate);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i)
+    clip.samples[i] = 0.3f * (1.0f - static_cast<float>(i) / static_cast<float>(clip.samples.size() - 1));
+  return clip;
+}
+ZX_SOUND("TestHum", MakeTestHum);
 
 // The window attaches its player after the first frame: a looping source the
 // first scene started before then is heard from the attach on; a one-shot
