@@ -8,10 +8,8 @@
 
 #include "app/EngineSetup.h"
 #include "app/HeadlessRun.h"
+#include "app/WindowSound.h"
 #include "combat/TouchCommands.h"
-#include "platform/audio/AudioPlayer.h"
-#include "platform/audio/SdlAudioDevice.h"
-#include "platform/audio/SoundBank.h"
 #include "platform/core/Log.h"
 #include "platform/driver/Driver.h"
 #include "platform/core/Engine.h"
@@ -36,31 +34,23 @@ int WindowPlay::Run(const AppOptions& options, std::ostream& out, std::ostream& 
   std::unique_ptr<Renderer> window = CreateWindowRenderer(1280, 720, "Zentharox", error);
   if (!window) return RunHeadless(options, "no window could be opened (" + error + ")", out, err);
 
-  // Declared before the driver: the engine's player uses the mixer until the engine goes.
-  Mixer mixer;
-  std::string audioError;
-  std::unique_ptr<SdlAudioDevice> audio = SdlAudioDevice::Open(mixer, audioError);
-  // The sounds are made ahead, beside the splash; joined once the engine is gone.
-  std::jthread makeSounds;
-  if (audio) makeSounds = std::jthread([] { SoundBank::PrepareAll(); });
+  // Declared before the driver: the engine's player uses its mixer until the engine goes.
+  WindowSound sound;
   // The driver owns the engine, so that a script can drive the window before it plays on.
   Driver driver([&options, &window] { return std::make_unique<Engine>(EngineSetup::Windowed(options, std::move(window))); });
   AddTouchCommands(driver);
   if (!driver.engine()) return 1;
   Engine& engine = *driver.engine();
-  if (audio) {
-    AudioPlayer::Attach(engine, mixer);
-    Log::Write("Sound plays through " + audio->driver());
-  } else {
-    Log::Write("No sound output (" + audioError + "); the game plays silent");
-  }
   DesktopUrlOpener::Install();  // only a played window opens addresses on the desktop
   DesktopNotifier::Install();   // ... shows notifications on the desktop
   SdlClipboard::Install();      // ... and shares through the clipboard
   engine.Launch();
   if (options.scene) engine.LoadScene(*options.scene);
-  if (options.script && !RunScript(driver, *options.script, out, err)) return 2;
-  PlayFrames(engine, options);
+  if (options.script) {
+    sound.Start(engine);  // a script's frames are heard as the player's are
+    if (!RunScript(driver, *options.script, out, err)) return 2;
+  }
+  PlayFrames(engine, options, sound);
   int status = 0;
   if (options.screenshot) {
     if (engine.renderer().SaveScreenshot(*options.screenshot)) {
@@ -97,7 +87,7 @@ int WindowPlay::RunHeadless(const AppOptions& options, const std::string& reason
   return 1;
 }
 
-void WindowPlay::PlayFrames(Engine& engine, const AppOptions& options) {
+void WindowPlay::PlayFrames(Engine& engine, const AppOptions& options, WindowSound& sound) {
   using Clock = std::chrono::steady_clock;
   const auto period = std::chrono::duration_cast<Clock::duration>(kFramePeriod);
   auto previous = Clock::now() - period;
@@ -107,6 +97,7 @@ void WindowPlay::PlayFrames(Engine& engine, const AppOptions& options) {
     const double delta = std::min(std::chrono::duration<double>(start - previous).count(), kMaxFrameGap);
     previous = start;
     engine.Frame(delta);
+    sound.Start(engine);  // once the first frame is up
     played += delta;
     if (options.screenshot && played >= options.screenshotAfter) return;
     std::this_thread::sleep_until(start + period);

@@ -8,6 +8,7 @@ namespace zx {
 
 class Driver;
 class Engine;
+class WindowSound;
 
 // The game in a window, paced to real time with the real local clock. Where
 // no window can be opened it falls back to a short headless run, so that the
@@ -24,8 +25,9 @@ private:
   static int RunHeadless(const AppOptions& options, const std::string& reason, std::ostream& out, std::ostream& err);
   // Runs each line of the file as a driver command, printing the replies; false when it cannot be read.
   static bool RunScript(Driver& driver, const std::string& path, std::ostream& out, std::ostream& err);
-  // Frames until the game quits or, with a screenshot asked for, its time has come.
-  static void PlayFrames(Engine& engine, const AppOptions& options);
+  // Frames until the game quits or, with a screenshot asked for, its time
+  // has come; the sound starts after the first.
+  static void PlayFrames(Engine& engine, const AppOptions& options, WindowSound& sound);
 };
 
 }  // namespace zx

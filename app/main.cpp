@@ -11,10 +11,10 @@
 #include "app/OptionParser.h"
 #include "app/WindowPlay.h"
 #include "platform/core/ClassDB.h"
+#include "platform/core/SharedLibrary.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/prefs/StoreLock.h"
 #include "profile/MenuVariant.h"
-#include "server/AdsDataServer.h"
 
 namespace {
 constexpr int kUsageError = 2;
@@ -27,6 +27,19 @@ bool ClassDatabaseIsSound() {
   const auto& problems = zx::ClassDB::Get().problems();
   for (const std::string& problem : problems) std::cerr << "zentharox: class database: " << problem << '\n';
   return problems.empty();
+}
+
+// The reference ads-data server is a tool beside the game, with options of
+// its own, in a module of its own: linked in, its HTTP and TLS libraries
+// would load with every start of the game.
+int RunAdsServer(const std::vector<std::string>& args) {
+  zx::SharedLibrary module = zx::SharedLibrary::Open(ZX_ADS_SERVER_MODULE);
+  auto* serve = module.Symbol<int(int, const std::string*)>("zx_ads_server_main");
+  if (!serve) {
+    std::cerr << "zentharox: the ads-data server could not be loaded: " << module.error() << '\n';
+    return 1;
+  }
+  return serve(static_cast<int>(args.size()) - 1, args.data() + 1);
 }
 
 int RunMode(const zx::AppOptions& options) {
@@ -56,9 +69,7 @@ int RunWithStoreLock(const zx::AppOptions& options) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  // The reference ads-data server is a tool beside the game, with options of its own.
-  if (!args.empty() && args[0] == "ads-server")
-    return zx::AdsDataServer::Main(static_cast<int>(args.size()) - 1, args.data() + 1);
+  if (!args.empty() && args[0] == "ads-server") return RunAdsServer(args);
   std::string error;
   const auto options = zx::OptionParser::Parse(args, error);
   if (!options) {

@@ -15,7 +15,15 @@ constexpr float kShotFadeSeconds = 0.02f;
 }  // namespace
 
 AudioPlayer& AudioPlayer::Attach(Engine& engine, Mixer& mixer) {
-  return engine.AddSystem(std::make_unique<AudioPlayer>(mixer));
+  // A looping source started before there was a player (the music of a
+  // scene loaded first) is heard from now on. Asked before the player is
+  // there, a source says whether it was started and loops.
+  std::vector<AudioSource*> started;
+  for (AudioSource* source : engine.world().FindObjectsOfType<AudioSource>())
+    if (source->isActiveAndEnabled() && source->isPlaying()) started.push_back(source);
+  AudioPlayer& player = engine.AddSystem(std::make_unique<AudioPlayer>(mixer));
+  for (AudioSource* source : started) player.PlayFrom(*source);
+  return player;
 }
 
 AudioPlayer* AudioPlayer::Current() {

@@ -23,7 +23,8 @@ public:
   static constexpr float kLoopFadeSeconds = 1.0f;
 
   explicit AudioPlayer(Mixer& mixer) : mixer_(mixer) {}
-  // Adds a player for `mixer` to `engine` (the mixer must outlive the engine).
+  // Adds a player for `mixer` to `engine` (the mixer must outlive the
+  // engine); looping sources already started play from then on.
   static AudioPlayer& Attach(Engine& engine, Mixer& mixer);
   // The running engine's player; null when this run plays no audio.
   static AudioPlayer* Current();

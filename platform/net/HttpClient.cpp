@@ -1,7 +1,5 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <atomic>
@@ -15,17 +13,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/net/CurlApi.h"
 #include "platform/net/PictureDecoder.h"
 #include "platform/net/PictureStore.h"
 
 namespace zx {
 namespace {
 constexpr long kPollMilliseconds = 100;
-
-void InitCurl() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool HasWebScheme(const std::string& url) {
   auto starts = [&](const char* scheme) {
@@ -69,40 +63,80 @@ struct Finished {
 struct HttpClient::Worker {
   std::mutex mutex;
   std::condition_variable idle;
+  // Wakes a worker that has no libcurl (one with libcurl waits in curl's poll).
+  std::condition_variable wake;
   std::deque<std::unique_ptr<Transfer>> incoming;
   std::vector<Finished> finished;
   std::size_t unfinished = 0;  // queued or running on the worker
   std::size_t unpublished = 0;  // started and not yet published
   bool stopping = false;
+  // Set by the worker once libcurl is loaded (read and written under the mutex).
+  const CurlApi* curl = nullptr;
   CURLM* multi = nullptr;
   std::thread thread;
 
-  Worker() {
-    InitCurl();
-    multi = curl_multi_init();
-    thread = std::thread([this] { Run(); });
-  }
+  // libcurl is loaded on the worker, so that neither the start of the
+  // process nor the frame that makes the first request waits for it.
+  explicit Worker(HttpClient::CurlLoader loadCurl) { thread = std::thread([this, loadCurl] { Run(loadCurl); }); }
   ~Worker() {
     {
       std::lock_guard lock(mutex);
       stopping = true;
+      Wake();
     }
-    curl_multi_wakeup(multi);
     thread.join();
-    curl_multi_cleanup(multi);
+    if (multi) curl->multi_cleanup(multi);
   }
 
   void Submit(std::unique_ptr<Transfer> transfer) {
-    {
-      std::lock_guard lock(mutex);
-      incoming.push_back(std::move(transfer));
-      ++unfinished;
-      ++unpublished;
-    }
-    curl_multi_wakeup(multi);
+    std::lock_guard lock(mutex);
+    incoming.push_back(std::move(transfer));
+    ++unfinished;
+    ++unpublished;
+    Wake();
   }
 
-  void Run() {
+  // Called with the mutex held.
+  void Wake() {
+    if (multi)
+      curl->multi_wakeup(multi);
+    else
+      wake.notify_all();
+  }
+
+  void Run(HttpClient::CurlLoader loadCurl) {
+    std::string error;
+    const CurlApi* api = loadCurl(error);
+    CURLM* made = api ? api->multi_init() : nullptr;
+    if (api && !made) error = "libcurl could not start a transfer queue";
+    {
+      std::lock_guard lock(mutex);
+      curl = api;
+      multi = made;
+    }
+    if (made)
+      RunTransfers();
+    else
+      FailEverything("Web requests are unavailable: " + error);
+  }
+
+  // Without libcurl every request fails at once, with the reason.
+  void FailEverything(const std::string& reason) {
+    std::unique_lock lock(mutex);
+    while (true) {
+      while (!incoming.empty()) {
+        std::unique_ptr<Transfer> t = std::move(incoming.front());
+        incoming.pop_front();
+        HttpResult result;
+        result.error = reason;
+        Complete(*t, std::move(result));
+      }
+      if (stopping) return;
+      wake.wait(lock, [&] { return stopping || !incoming.empty(); });
+    }
+  }
+
+  void RunTransfers() {
     std::vector<std::unique_ptr<Transfer>> running;
     while (true) {
       {
@@ -118,8 +152,8 @@ struct HttpClient::Worker {
         }
       }
       int active = 0;
-      curl_multi_perform(multi, &active);
-      while (CURLMsg* message = curl_multi_info_read(multi, &active)) {
+      curl->multi_perform(multi, &active);
+      while (CURLMsg* message = curl->multi_info_read(multi, &active)) {
         if (message->msg != CURLMSG_DONE) continue;
         auto it = std::find_if(running.begin(), running.end(),
                                [&](const auto& t) { return t->easy == message->easy_handle; });
@@ -127,16 +161,16 @@ struct HttpClient::Worker {
         std::unique_ptr<Transfer> t = std::move(*it);
         running.erase(it);
         HttpResult result = Outcome(*t, message->data.result);
-        curl_multi_remove_handle(multi, t->easy);
-        curl_easy_cleanup(t->easy);
+        curl->multi_remove_handle(multi, t->easy);
+        curl->easy_cleanup(t->easy);
         std::lock_guard lock(mutex);
         Complete(*t, std::move(result));
       }
-      curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+      curl->multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
     for (auto& t : running) {
-      curl_multi_remove_handle(multi, t->easy);
-      curl_easy_cleanup(t->easy);
+      curl->multi_remove_handle(multi, t->easy);
+      curl->easy_cleanup(t->easy);
     }
   }
 
@@ -179,33 +213,34 @@ struct HttpClient::Worker {
                     url.substr(0, 200).c_str());
       return false;
     }
-    t.easy = curl_easy_init();
+    t.easy = curl->easy_init();
     if (!t.easy) return false;
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(t.limits.maxRedirects));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.limits.connectTimeoutSeconds * 1000));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(t.limits.totalTimeoutSeconds * 1000));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limits.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Worker::OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &Worker::OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Zentharox");
+    const auto setopt = curl->easy_setopt;
+    setopt(e, CURLOPT_URL, url.c_str());
+    setopt(e, CURLOPT_PRIVATE, &t);
+    setopt(e, CURLOPT_ERRORBUFFER, t.errorBuffer);
+    setopt(e, CURLOPT_NOSIGNAL, 1L);
+    setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(t.limits.maxRedirects));
+    setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(t.limits.connectTimeoutSeconds * 1000));
+    setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(t.limits.totalTimeoutSeconds * 1000));
+    setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.limits.maxBodyBytes));
+    setopt(e, CURLOPT_WRITEFUNCTION, &Worker::OnBody);
+    setopt(e, CURLOPT_WRITEDATA, &t);
+    setopt(e, CURLOPT_HEADERFUNCTION, &Worker::OnHeader);
+    setopt(e, CURLOPT_HEADERDATA, &t);
+    setopt(e, CURLOPT_USERAGENT, "Zentharox");
     if (t.isPost) {
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t.postBody.size()));
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.postBody.c_str());
+      setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t.postBody.size()));
+      setopt(e, CURLOPT_POSTFIELDS, t.postBody.c_str());
     }
-    if (curl_multi_add_handle(multi, e) != CURLM_OK) {
-      curl_easy_cleanup(e);
+    if (curl->multi_add_handle(multi, e) != CURLM_OK) {
+      curl->easy_cleanup(e);
       t.easy = nullptr;
       std::snprintf(t.errorBuffer, sizeof t.errorBuffer, "Request could not be started");
       return false;
@@ -213,15 +248,15 @@ struct HttpClient::Worker {
     return true;
   }
 
-  static HttpResult Outcome(Transfer& t, CURLcode code) {
+  HttpResult Outcome(Transfer& t, CURLcode code) const {
     HttpResult r;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+    curl->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (t.overCap || code == CURLE_FILESIZE_EXCEEDED) {
       r.error = "Response body is larger than " + std::to_string(t.limits.maxBodyBytes) + " bytes";
       return r;
     }
     if (code != CURLE_OK) {
-      r.error = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
+      r.error = t.errorBuffer[0] ? t.errorBuffer : curl->easy_strerror(code);
       return r;
     }
     if (r.status >= 400) {
@@ -245,7 +280,8 @@ struct HttpClient::Worker {
   }
 };
 
-HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {}
+HttpClient::HttpClient() : HttpClient(&CurlApi::Get) {}
+HttpClient::HttpClient(CurlLoader loadCurl) : worker_(std::make_unique<Worker>(loadCurl)) {}
 HttpClient::~HttpClient() = default;
 
 HttpClient* HttpClient::Current() {

@@ -12,6 +12,8 @@
 
 namespace zx {
 
+struct CurlApi;
+
 // Limits of one request. The defaults suit the ads-data text; pictures use
 // HttpClient::PictureLimits().
 struct HttpLimits {
@@ -77,7 +79,12 @@ using FormFields = std::vector<std::pair<std::string, std::string>>;
 //   if (!request->result().ok) zx::Log::Write(request->result().error);
 class HttpClient : public FrameSystem {
 public:
+  // Where the worker finds libcurl: CurlApi::Get, or a stand-in (tests).
+  using CurlLoader = const CurlApi* (*)(std::string& error);
+
   HttpClient();
+  // Without libcurl (`loadCurl` answers null) every request fails with the reason.
+  explicit HttpClient(CurlLoader loadCurl);
   ~HttpClient() override;
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;

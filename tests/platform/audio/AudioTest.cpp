@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioPlayer.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundBank.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/ClassDB.h"
@@ -30,6 +33,7 @@ protected:
   }
   static Sounds Played() { return Records::Recent("sound"); }
 
+  Mixer mixer_;  // outlives the engine, for the tests that attach a player
   Engine engine_{testsupport::QuietOptions()};
 };
 
@@ -67,6 +71,36 @@ TEST_F(AudioPlayback, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
   EXPECT_EQ(Played(), (Sounds{"MenuMusic", "MenuMusic"}));
   music.Stop();
   EXPECT_FALSE(music.isPlaying());
+}
+
+// A second that dies away, as every sound in the bank does.
+AudioClip MakeTestHum() {
+  AudioClip clip;
+  clip.samples.resize(AudioClip::kRate);
+  for (std::size_t i = 0; i < clip.samples.size(); ++i)
+    clip.samples[i] = 0.3f * (1.0f - static_cast<float>(i) / static_cast<float>(clip.samples.size() - 1));
+  return clip;
+}
+ZX_SOUND("TestHum", MakeTestHum);
+
+// The window attaches its player after the first frame: a looping source the
+// first scene started before then is heard from the attach on; a one-shot
+// that already went, and a looping source that is off, are not.
+TEST_F(AudioPlayback, APlayerAttachedLaterTakesUpTheLoopsAlreadyStarted) {
+  AudioSource& music = Source("TestHum", false);
+  music.loop = true;
+  music.Play();
+  AudioSource& shot = Source("TestHum", false);
+  shot.Play();
+  AudioSource& off = Source("TestHum", false);
+  off.loop = true;
+  off.Play();
+  off.SetEnabled(false);
+  AudioPlayer& player = AudioPlayer::Attach(engine_, mixer_);
+  EXPECT_TRUE(player.IsPlayingFrom(music));
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_FALSE(player.IsPlayingFrom(shot));
+  EXPECT_FALSE(player.IsPlayingFrom(off));
 }
 
 TEST_F(AudioPlayback, OneShotSoundsWithoutASource) {

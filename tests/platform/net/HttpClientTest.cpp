@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/net/CurlApi.h"
 #include "tests/platform/net/NetTestSupport.h"
 #include "tests/support/FaultyHttpServer.h"
 #include "tests/support/QuietOptions.h"
@@ -160,6 +162,54 @@ TEST(HttpClientShutdownTest, TransfersInFlightEndWithTheEngine) {
 TEST(EncodeFormTest, EscapesReservedCharacters) {
   EXPECT_EQ(zx::EncodeForm({{"a", "b c"}, {"k=", "v&w/"}}), "a=b+c&k%3D=v%26w%2F");
   EXPECT_EQ(zx::EncodeForm({}), "");
+}
+
+}  // namespace
+
+namespace {
+
+// libcurl is loaded by the worker; a library of that name that is missing,
+// or that lacks curl's functions, leaves the client without it.
+TEST(CurlApiTest, ALibraryWithoutCurlIsRefusedByName) {
+  struct Case {
+    const char* library;
+    const char* errorNames;
+  };
+  for (const Case c : {Case{"libzx-absent.so.4", "libzx-absent.so.4"}, Case{"libc.so.6", "curl_global_init"}}) {
+    zx::CurlApi api;
+    std::string error;
+    EXPECT_FALSE(zx::CurlApi::Load(c.library, api, error)) << c.library;
+    EXPECT_EQ(error.rfind("libcurl could not be loaded: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.errorNames), std::string::npos) << error;
+  }
+}
+
+const zx::CurlApi* AbsentCurl(std::string& error) {
+  static zx::CurlApi api;
+  return zx::CurlApi::Load("libzx-absent.so.4", api, error) ? &api : nullptr;
+}
+
+TEST(HttpClientWithoutCurlTest, EveryRequestEndsAtOnceWithTheReason) {
+  zx::Engine engine{zx::testsupport::QuietOptions()};
+  zx::HttpClient& client = engine.AddSystem(std::make_unique<zx::HttpClient>(&AbsentCurl));
+  ASSERT_EQ(zx::HttpClient::Current(), &client);
+  const auto text = client.PostForm("http://127.0.0.1:9/data", {{"appid", "1"}});
+  const auto picture = client.GetPicture("http://127.0.0.1:9/promo.png");
+  ASSERT_TRUE(client.WaitForTransfers(5));
+  engine.Frame();
+  for (const auto& request : {text, picture}) {
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_FALSE(request->result().ok);
+    EXPECT_EQ(request->result().error.rfind("Web requests are unavailable: libcurl could not be loaded: ", 0), 0u)
+        << request->result().error;
+  }
+  EXPECT_EQ(client.InFlight(), 0u);
+  // A request after the first ones is answered the same way.
+  const auto later = client.Get("http://127.0.0.1:9/later");
+  ASSERT_TRUE(client.WaitForTransfers(5));
+  engine.Frame();
+  ASSERT_TRUE(later->IsDone());
+  EXPECT_FALSE(later->result().ok);
 }
 
 }  // namespace
