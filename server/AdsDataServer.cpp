@@ -48,6 +48,20 @@ const char* ContentType(const std::string& name) {
   return "application/octet-stream";
 }
 
+// Answers with the file ROOT/FOLDER/NAME, or a 404 saying what is missing
+// (also for a name that would leave the folder).
+void ServeFile(httplib::Response& response, const std::string& root, const char* folder, const std::string& name,
+               const char* contentType, const char* missing) {
+  const auto path = Inside(root, folder, name);
+  const auto content = path ? ReadFile(*path) : std::nullopt;
+  if (!content) {
+    response.status = 404;
+    response.set_content(missing, "text/plain");
+    return;
+  }
+  response.set_content(*content, contentType);
+}
+
 httplib::Server* gServing = nullptr;
 void StopOnSignal(int) {
   if (gServing) gServing->stop();
@@ -110,39 +124,18 @@ void AdsDataServer::Route() {
       response.set_content("The form field appid is missing", "text/plain");
       return;
     }
-    const std::string appId = request.get_param_value("appid");
-    const auto path = Inside(root_, "ads", appId + ".txt");
-    const auto text = path ? ReadFile(*path) : std::nullopt;
-    if (!text) {
-      response.status = 404;
-      response.set_content("No ads data for this app id", "text/plain");
-      return;
-    }
-    response.set_content(*text, "text/plain; charset=utf-8");
+    ServeFile(response, root_, "ads", request.get_param_value("appid") + ".txt", "text/plain; charset=utf-8",
+              "No ads data for this app id");
   });
   server_->Get(std::string(kPicturePath) + R"(([^/]+))",
                [this](const httplib::Request& request, httplib::Response& response) {
                  const std::string name = request.matches[1];
-                 const auto path = Inside(root_, "imgads", name);
-                 const auto bytes = path ? ReadFile(*path) : std::nullopt;
-                 if (!bytes) {
-                   response.status = 404;
-                   response.set_content("No such picture", "text/plain");
-                   return;
-                 }
-                 response.set_content(*bytes, ContentType(name));
+                 ServeFile(response, root_, "imgads", name, ContentType(name), "No such picture");
                });
   server_->Get(std::string(kRemoteConfigPath) + R"(([^/]+)\.json)",
                [this](const httplib::Request& request, httplib::Response& response) {
-                 const std::string appId = request.matches[1];
-                 const auto path = Inside(root_, "remoteconfig", appId + ".json");
-                 const auto text = path ? ReadFile(*path) : std::nullopt;
-                 if (!text) {
-                   response.status = 404;
-                   response.set_content("No remote configuration for this app id", "text/plain");
-                   return;
-                 }
-                 response.set_content(*text, "application/json");
+                 ServeFile(response, root_, "remoteconfig", std::string(request.matches[1]) + ".json",
+                           "application/json", "No remote configuration for this app id");
                });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "autoplay/BalanceReport.h"
+#include "tests/support/AutoplayLines.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -22,20 +23,14 @@ zx::testsupport::ChildProcess::Result Autoplay(const std::vector<std::string>& a
   return zx::testsupport::ChildProcess::Run(ZX_EXECUTABLE, all, "");
 }
 
-std::vector<std::string> LevelLines(const std::string& out) {
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("level ", 0) == 0) lines.push_back(line);
-  return lines;
-}
+using zx::testsupport::AutoplayLevelLines;
 
 TEST(AutoplayRun, ANoviceClearsTheFirstLevelFromAFirstLaunchWithoutDying) {
   for (const char* seed : {"1", "2", "3"}) {
     SCOPED_TRACE(seed);
     const auto run = Autoplay({"--levels", "1-1", "--seed", seed, "--skill", "novice"});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    const std::vector<std::string> levels = LevelLines(run.out);
+    const std::vector<std::string> levels = AutoplayLevelLines(run.out);
     ASSERT_EQ(levels.size(), 1u) << run.out;
     EXPECT_NE(levels[0].find("hero 1"), std::string::npos) << levels[0];
     EXPECT_NE(levels[0].find("deaths 0"), std::string::npos) << levels[0];
@@ -49,8 +44,8 @@ TEST(AutoplayRun, TheSameSeedPlaysTheSameGameAndAnotherSeedAnother) {
   const auto again = Autoplay({"--levels", "1-2", "--seed", "7", "--skill", "expert"});
   const auto other = Autoplay({"--levels", "1-2", "--seed", "8", "--skill", "expert"});
   ASSERT_EQ(first.status, 0) << first.out;
-  EXPECT_EQ(LevelLines(first.out), LevelLines(again.out));
-  EXPECT_NE(LevelLines(first.out), LevelLines(other.out));
+  EXPECT_EQ(AutoplayLevelLines(first.out), AutoplayLevelLines(again.out));
+  EXPECT_NE(AutoplayLevelLines(first.out), AutoplayLevelLines(other.out));
 }
 
 TEST(AutoplayRun, ALockedLevelIsReachedOnTheWayAndTheStoreKeepsTheProgress) {
@@ -58,14 +53,14 @@ TEST(AutoplayRun, ALockedLevelIsReachedOnTheWayAndTheStoreKeepsTheProgress) {
   const std::string store = dir.path().string() + "/prefs.db";
   const auto run = Autoplay({"--levels", "3-3", "--seed", "1", "--skill", "expert", "--prefs", store});
   ASSERT_EQ(run.status, 0) << run.out << run.err;
-  const std::vector<std::string> levels = LevelLines(run.out);
+  const std::vector<std::string> levels = AutoplayLevelLines(run.out);
   ASSERT_EQ(levels.size(), 3u) << run.out;
   EXPECT_NE(levels[0].find("(on the way)"), std::string::npos);
   EXPECT_EQ(levels[2].find("(on the way)"), std::string::npos);
   // A second run on the same store goes on from there: level 3 is cleared, so level 4 is next.
   const auto next = Autoplay({"--levels", "3-4", "--seed", "1", "--skill", "expert", "--prefs", store});
   ASSERT_EQ(next.status, 0) << next.out << next.err;
-  const std::vector<std::string> resumed = LevelLines(next.out);
+  const std::vector<std::string> resumed = AutoplayLevelLines(next.out);
   ASSERT_EQ(resumed.size(), 1u) << next.out;
   EXPECT_EQ(resumed[0].rfind("level  4", 0), 0u) << resumed[0];
 }

@@ -4,10 +4,10 @@
 // same game every time.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/AutoplayLines.h"
 #include "tests/support/ChildProcess.h"
 
 namespace autoplaytest {
@@ -23,13 +23,7 @@ zx::testsupport::ChildProcess::Result Autoplay(const std::vector<std::string>& a
                                                                          : std::vector<std::string>{});
 }
 
-std::vector<std::string> LevelLines(const std::string& out) {
-  std::vector<std::string> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind("level ", 0) == 0) lines.push_back(line);
-  return lines;
-}
+using zx::testsupport::AutoplayLevelLines;
 
 bool Has(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
 
@@ -58,7 +52,7 @@ TEST(AutoplayVideos, TheBotWatchesTheMenusVideosAndIsPaidForThem) {
     args.insert(args.end(), c.options.begin(), c.options.end());
     const auto run = Autoplay(args);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    const std::vector<std::string> levels = LevelLines(run.out);
+    const std::vector<std::string> levels = AutoplayLevelLines(run.out);
     ASSERT_EQ(levels.size(), 3u) << run.out;
     for (const std::string& part : c.firstLevel) EXPECT_TRUE(Has(levels[0], part)) << part << "\n" << levels[0];
     // The level's own free coins are taken too: level 1 pays more than its 500.
@@ -73,7 +67,7 @@ TEST(AutoplayVideos, WithoutAVideoPolicyTheMenuShowsNoVideosAndNoneMeansNone) {
     if (*videos) args.insert(args.end(), {"--videos", videos});
     const auto run = Autoplay(args);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    for (const std::string& line : LevelLines(run.out)) {
+    for (const std::string& line : AutoplayLevelLines(run.out)) {
       EXPECT_FALSE(Has(line, "(menu:")) << line;
       EXPECT_TRUE(Has(line, "hero 1")) << line;
       // "none" also turns down the doubled bonus the average player takes by habit.
@@ -90,7 +84,7 @@ TEST(AutoplayVideos, VideosThatNeverComeAreGivenUpAndTheLevelsStillGetPlayed) {
     const auto run = Autoplay({"--levels", "1-2", "--seed", "2", "--skill", "expert", "--videos", "all", "--menu", menu},
                               /*fill=*/false);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    const std::vector<std::string> levels = LevelLines(run.out);
+    const std::vector<std::string> levels = AutoplayLevelLines(run.out);
     ASSERT_EQ(levels.size(), 2u) << run.out;
     for (const std::string& line : levels) {
       EXPECT_TRUE(Has(line, "hero 1")) << line;
@@ -103,7 +97,7 @@ TEST(AutoplayVideos, TheLegacyMenuOpensALockedLevelByVideosInsteadOfPlayingUpToI
   // Level 2 takes 2 videos from its own button; hero 2 takes 5 more.
   const auto run = Autoplay({"--levels", "2-2", "--seed", "1", "--skill", "expert", "--videos", "all", "--menu", "legacy"});
   ASSERT_EQ(run.status, 0) << run.out << run.err;
-  const std::vector<std::string> levels = LevelLines(run.out);
+  const std::vector<std::string> levels = AutoplayLevelLines(run.out);
   ASSERT_EQ(levels.size(), 1u) << run.out;
   EXPECT_EQ(levels[0].rfind("level  2", 0), 0u) << levels[0];
   EXPECT_TRUE(Has(levels[0], "(menu: 10 videos, coins +3500, a hero by videos)")) << levels[0];
@@ -113,17 +107,17 @@ TEST(AutoplayVideos, TheLegacyMenuIsPlayedFromAFirstLaunchTheSameWayForASeed) {
   const std::vector<std::string> plain = {"--levels", "1-1", "--seed", "3", "--skill", "novice", "--menu", "legacy"};
   const auto first = Autoplay(plain);
   ASSERT_EQ(first.status, 0) << first.out << first.err;
-  const std::vector<std::string> levels = LevelLines(first.out);
+  const std::vector<std::string> levels = AutoplayLevelLines(first.out);
   ASSERT_EQ(levels.size(), 1u) << first.out;
   EXPECT_TRUE(Has(levels[0], "hero 1")) << levels[0];
   EXPECT_TRUE(Has(first.out, "1 levels cleared")) << first.out;
-  EXPECT_EQ(LevelLines(Autoplay(plain).out), levels);
+  EXPECT_EQ(AutoplayLevelLines(Autoplay(plain).out), levels);
 
   const std::vector<std::string> videos = {"--levels", "1-2", "--seed", "5", "--skill", "average",
                                            "--videos", "all", "--menu", "legacy"};
   const auto watched = Autoplay(videos);
   ASSERT_EQ(watched.status, 0) << watched.out << watched.err;
-  EXPECT_EQ(LevelLines(Autoplay(videos).out), LevelLines(watched.out));
+  EXPECT_EQ(AutoplayLevelLines(Autoplay(videos).out), AutoplayLevelLines(watched.out));
 }
 
 }  // namespace

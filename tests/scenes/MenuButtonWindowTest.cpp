@@ -21,12 +21,14 @@
 #include "tests/menus/MenuSceneHarness.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/SdlTestEvents.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XvfbServer.h"
 
 namespace scenestest {
 namespace {
 
+using zx::testsupport::PushMouseButton;
 using zx::testsupport::Rgb;
 using zx::testsupport::ScopedEnv;
 using zx::testsupport::Screenshot;
@@ -100,15 +102,6 @@ protected:
       engine_->Frame();
     }
   }
-  static void PushButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-  }
   Screenshot Shoot(const std::string& name) {
     const std::string path = shots_.File(name + ".png");
     if (const char* dir = std::getenv("ZX_MENU_SHOTS")) {
@@ -152,7 +145,7 @@ TEST_F(MenuButtonWindow, HoverLightensPressShadesAndReleaseActs) {
   EXPECT_GT(MeanOf(hover, end).Brightness(), idleEnd.Brightness() + 15) << "the face lightens under the pointer";
   EXPECT_EQ(Clicks(kStart), 0) << "hovering does nothing else";
 
-  PushButton(SDL_MOUSEBUTTONDOWN, cx, cy);
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, cx, cy);
   Settle();
   const Screenshot pressed = Shoot("pressed");
   EXPECT_LT(MeanOf(pressed, end).Brightness(), idleEnd.Brightness() - 10) << "held down, it is shaded";
@@ -160,7 +153,7 @@ TEST_F(MenuButtonWindow, HoverLightensPressShadesAndReleaseActs) {
   EXPECT_EQ(Clicks(kStart), 0) << "a press alone does not act";
   EXPECT_EQ(Menu::instance->currentPage, Menu::kMenuPage);
 
-  PushButton(SDL_MOUSEBUTTONUP, cx, cy);
+  PushMouseButton(SDL_MOUSEBUTTONUP, cx, cy);
   Settle();
   EXPECT_EQ(Clicks(kStart), 1) << "the release over it acts";
   EXPECT_EQ(Menu::instance->currentPage, Menu::kMapSelectionPage) << "and the menu goes on to the maps";
@@ -170,10 +163,10 @@ TEST_F(MenuButtonWindow, ReleasingOffTheButtonTakesThePressBack) {
   const zx::ScreenRect face = FaceOf(kStart);
   const int cx = static_cast<int>(face.x + face.w / 2), cy = static_cast<int>(face.y + face.h / 2);
   MoveMouse(cx, cy);
-  PushButton(SDL_MOUSEBUTTONDOWN, cx, cy);
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, cx, cy);
   Settle();
   MoveMouse(kWidth / 2, 40);
-  PushButton(SDL_MOUSEBUTTONUP, kWidth / 2, 40);
+  PushMouseButton(SDL_MOUSEBUTTONUP, kWidth / 2, 40);
   Settle();
   EXPECT_EQ(Clicks(kStart), 0);
   EXPECT_EQ(Menu::instance->currentPage, Menu::kMenuPage);

@@ -24,12 +24,14 @@
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/SdlTestEvents.h"
 #include "tests/support/XvfbServer.h"
 
 namespace zx {
 namespace {
 
 using testsupport::Near;
+using testsupport::PushMouseButton;
 using testsupport::Rgb;
 using testsupport::ScopedEnv;
 using testsupport::Screenshot;
@@ -166,15 +168,6 @@ protected:
     EXPECT_EQ(shot.width(), kWidth);
     EXPECT_EQ(shot.height(), kHeight);
     return shot;
-  }
-  static void PushMouseButton(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
   }
   static void PushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
     SDL_Event e{};
