@@ -131,7 +131,7 @@ void AutoplaySession::InLevel(double now) {
     fight_.Reset();
     pages_.Reset();
   }
-  zx::GameObject* hero = engine_.world().FindWithTag("Player");
+  zx::GameObject* hero = hero_.Find(engine_.world());
   const HealthSystem* health = hero ? hero->GetComponent<HealthSystem>() : nullptr;
   const EnemyWaveSystem* waves = EnemyWaveSystem::instance.get();
   if (waves && waves->levelComplete && !completeSeen_) {

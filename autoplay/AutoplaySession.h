@@ -6,6 +6,7 @@
 
 #include "autoplay/AutoplaySkill.h"
 #include "autoplay/FightPilot.h"
+#include "autoplay/HeroLookup.h"
 #include "autoplay/LevelPagesPilot.h"
 #include "autoplay/LevelRecord.h"
 #include "autoplay/MenuPilot.h"
@@ -70,6 +71,7 @@ private:
   std::mt19937_64 random_;
   MenuPilot menu_;
   FightPilot fight_;
+  HeroLookup hero_;
   LevelPagesPilot pages_;
   std::vector<LevelRecord> records_;
 

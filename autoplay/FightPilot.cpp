@@ -91,7 +91,7 @@ void FightPilot::Update(zx::World& world, double now) {
   if (now < nextLook_) return;
   // A look takes the player's reaction time, give or take a third.
   nextLook_ = now + skill_.reactionSeconds * std::uniform_real_distribution<double>(0.67, 1.33)(random_);
-  zx::GameObject* hero = world.FindWithTag("Player");
+  zx::GameObject* hero = hero_.Find(world);
   const PlayerCombat* combat = hero ? hero->GetComponent<PlayerCombat>() : nullptr;
   if (!combat || combat->isDead) {
     ReleaseAll();

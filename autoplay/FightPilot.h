@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "autoplay/AutoplaySkill.h"
+#include "autoplay/HeroLookup.h"
 #include "platform/core/Math.h"
 
 namespace zx {
@@ -53,6 +54,7 @@ private:
 
   const AutoplaySkill& skill_;
   std::mt19937_64& random_;
+  HeroLookup hero_;
   std::vector<Hole> holes_;
   bool holesFound_ = false;
   double nextLook_ = 0;
