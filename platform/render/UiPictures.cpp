@@ -1,0 +1,49 @@
+#include "platform/render/UiPictures.h"
+
+#include <cmath>
+
+#include "platform/render/SdlPainter.h"
+
+namespace zx {
+
+std::uint32_t UiPictures::Packed(Color c) {
+  auto channel = [](float v) { return static_cast<std::uint32_t>(Clamp01(v) * 255.0f + 0.5f); };
+  return channel(c.r) << 16 | channel(c.g) << 8 | channel(c.b);
+}
+
+void UiPictures::Draw(SdlPainter& painter, const Key& key, float x, float y, float opacity,
+                      const std::function<void(const ScreenRect& box, float opacity)>& paint) {
+  if (key.width <= 0 || key.height <= 0 || opacity <= 0) return;
+  const ScreenRect at{std::round(x), std::round(y), static_cast<float>(key.width), static_cast<float>(key.height)};
+  SDL_Texture* picture = nullptr;
+  if (SdlPtr<SDL_Texture>* kept = pictures_.Find(key)) {
+    picture = kept->get();
+  } else if (seen_.Find(key) && painter.colorGrade().IsIdentity()) {
+    picture = Make(painter, key, paint);
+  } else {
+    seen_.Put(key, true);
+  }
+  if (picture) {
+    painter.DrawTexture(picture, at, opacity);
+    return;
+  }
+  // Straight onto the target: the box moved to where the picture would go,
+  // each layer faded on its own (so overlapping faded layers show a little
+  // darker than the picture will).
+  paint(at, opacity);
+}
+
+SDL_Texture* UiPictures::Make(SdlPainter& painter, const Key& key,
+                              const std::function<void(const ScreenRect& box, float opacity)>& paint) {
+  if (!renderer_ || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+  SdlPtr<SDL_Texture> texture(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height));
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  const ScreenRect box{0, 0, static_cast<float>(key.width), static_cast<float>(key.height)};
+  if (!painter.PaintInto(texture.get(), [&] { paint(box, 1); })) return nullptr;
+  seen_.Put(key, false);
+  return pictures_.Put(key, std::move(texture)).get();
+}
+
+}  // namespace zx
