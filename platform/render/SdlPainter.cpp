@@ -228,7 +228,7 @@ SdlPainter::Size SdlPainter::MeasureText(const std::string& text, const TextLook
   return {rendered.width * look.scaleX, rendered.height * look.scaleY};
 }
 
-bool SdlPainter::PaintInto(SDL_Texture* target, const std::function<void()>& paint) {
+bool SdlPainter::PaintInto(SDL_Texture* target, const std::function<void()>& paint, Color clear) {
   if (noting_) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
@@ -236,7 +236,7 @@ bool SdlPainter::PaintInto(SDL_Texture* target, const std::function<void()>& pai
   outerClips.swap(clips_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 0);
   SDL_RenderClear(renderer_);
   paint();
   clips_.swap(outerClips);

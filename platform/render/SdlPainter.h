@@ -82,9 +82,11 @@ public:
   void PaintKept(const std::function<void()>& paint);
 
   // Runs `paint` with `target` (a render-target texture) as the target,
-  // cleared to transparent black and free of every clip; false when the
-  // renderer can't draw into it. The frame's target and clips come back after.
-  bool PaintInto(SDL_Texture* target, const std::function<void()>& paint);
+  // cleared to `clear`'s colour at no opacity and free of every clip; false
+  // when the renderer can't draw into it. The frame's target and clips come
+  // back after. Translucent fills of the clear colour then keep their colour
+  // exactly, with the opacity they add up to.
+  bool PaintInto(SDL_Texture* target, const std::function<void()>& paint, Color clear = {0, 0, 0, 0});
   // A texture (made with PaintInto) over `rect`, faded by `opacity`, inside the clip.
   void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, float opacity);
   // The interface's kept pictures (buttons, panels, drawn backdrops).

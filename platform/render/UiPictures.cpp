@@ -12,14 +12,14 @@ std::uint32_t UiPictures::Packed(Color c) {
 }
 
 void UiPictures::Draw(SdlPainter& painter, const Key& key, float x, float y, float opacity,
-                      const std::function<void(const ScreenRect& box, float opacity)>& paint) {
+                      const std::function<void(const ScreenRect& box, float opacity)>& paint, Color clear) {
   if (key.width <= 0 || key.height <= 0 || opacity <= 0) return;
   const ScreenRect at{std::round(x), std::round(y), static_cast<float>(key.width), static_cast<float>(key.height)};
   SDL_Texture* picture = nullptr;
   if (SdlPtr<SDL_Texture>* kept = pictures_.Find(key)) {
     picture = kept->get();
   } else if (seen_.Find(key) && painter.colorGrade().IsIdentity()) {
-    picture = Make(painter, key, paint);
+    picture = Make(painter, key, paint, clear);
   } else {
     seen_.Put(key, true);
   }
@@ -34,14 +34,14 @@ void UiPictures::Draw(SdlPainter& painter, const Key& key, float x, float y, flo
 }
 
 SDL_Texture* UiPictures::Make(SdlPainter& painter, const Key& key,
-                              const std::function<void(const ScreenRect& box, float opacity)>& paint) {
+                              const std::function<void(const ScreenRect& box, float opacity)>& paint, Color clear) {
   if (!renderer_ || !SDL_RenderTargetSupported(renderer_)) return nullptr;
   SdlPtr<SDL_Texture> texture(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.width, key.height));
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   const ScreenRect box{0, 0, static_cast<float>(key.width), static_cast<float>(key.height)};
-  if (!painter.PaintInto(texture.get(), [&] { paint(box, 1); })) return nullptr;
+  if (!painter.PaintInto(texture.get(), [&] { paint(box, 1); }, clear)) return nullptr;
   seen_.Put(key, false);
   return pictures_.Put(key, std::move(texture)).get();
 }

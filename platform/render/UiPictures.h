@@ -41,15 +41,16 @@ public:
   // key.height}, faded by `opacity`: through the kept picture of `key` once
   // there is one (painted at opacity 1 and copied faded), straight otherwise.
   // `paint` draws only inside the box, every colour faded by the opacity it
-  // is given and, where it leaves the box clear, translucent only in black
-  // (a picture is blended over transparent black).
+  // is given and, where it leaves the box clear, translucent only in
+  // `clear`'s colour (a picture is blended over that colour at no opacity).
   void Draw(SdlPainter& painter, const Key& key, float x, float y, float opacity,
-            const std::function<void(const ScreenRect& box, float opacity)>& paint);
+            const std::function<void(const ScreenRect& box, float opacity)>& paint, Color clear = {0, 0, 0, 0});
 
   std::size_t kept() const { return pictures_.size(); }
 
 private:
-  SDL_Texture* Make(SdlPainter& painter, const Key& key, const std::function<void(const ScreenRect& box, float opacity)>& paint);
+  SDL_Texture* Make(SdlPainter& painter, const Key& key,
+                    const std::function<void(const ScreenRect& box, float opacity)>& paint, Color clear);
 
   SDL_Renderer* renderer_;
   LruCache<Key, SdlPtr<SDL_Texture>> pictures_{96};

@@ -96,7 +96,7 @@ void WidgetLooks::Shadow(const ScreenRect& rect, Color color, SdlPainter& painte
                          {color.r, color.g, color.b, kRingAlpha * opacity});
       }
     }
-  });
+  }, {color.r, color.g, color.b, 0});
 }
 
 }  // namespace zx

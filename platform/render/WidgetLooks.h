@@ -18,7 +18,8 @@ public:
   static void Rounded(const ScreenRect& rect, Color fill, SdlPainter& painter);
   // A rounded panel with a fine border a shade lighter than `fill`.
   static void Panel(const ScreenRect& rect, Color fill, SdlPainter& painter);
-  // A soft oval shadow filling `rect`, darkest at its middle at `color`.
+  // A soft oval filling `rect`, strongest at its middle at `color`: a shadow
+  // in black, a glow in a light colour.
   static void Shadow(const ScreenRect& rect, Color color, SdlPainter& painter);
 
   // Corner radius of a button of that size, in pixels.

@@ -13,7 +13,7 @@ public:
   // rectangle with a button's rounded corners (a shade or strip on a button); a
   // raised button (rounded, a darker lower edge, a lighter top, a drop shadow
   // below it); a panel (rounded, with a fine lighter border); or a soft oval
-  // shadow filling the rectangle. Headless runs draw nothing either way.
+  // shadow (or, in a light colour, glow) filling the rectangle. Headless runs draw nothing either way.
   enum class Look { Flat, Rounded, Button, Panel, Shadow };
 
   std::string sprite;

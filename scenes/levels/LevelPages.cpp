@@ -107,13 +107,14 @@ void BuildPause(Pages& p) {
 }
 
 void BuildGift(Pages& p, zx::GameObject& gift) {
-  Rect(p.world, gift, "Glow", 0, 0, 170, 170, {1, 0.8f, 0.2f, 0.18f});
+  // A soft golden glow behind it.
+  Rect(p.world, gift, "Glow", 0, 0, 230, 230, {1, 0.8f, 0.2f, 0.5f}).look = zx::Image::Look::Shadow;
   Rect(p.world, gift, "Box", 0, -14, 116, 92, kPrimary);
-  Rect(p.world, gift, "Lid", 0, 38, 132, 26, {0.9f, 0.22f, 0.18f, 1});
+  RoundedRect(p.world, gift, "Lid", 0, 38, 132, 26, {0.9f, 0.22f, 0.18f, 1});
   Rect(p.world, gift, "RibbonDown", 0, -8, 20, 118, kGold);
   Rect(p.world, gift, "RibbonAcross", 0, 38, 132, 12, kGold);
-  Rect(p.world, gift, "BowLeft", -22, 62, 36, 20, kGold);
-  Rect(p.world, gift, "BowRight", 22, 62, 36, 20, kGold);
+  RoundedRect(p.world, gift, "BowLeft", -22, 62, 36, 20, kGold);
+  RoundedRect(p.world, gift, "BowRight", 22, 62, 36, 20, kGold);
 }
 
 void BuildLevelComplete(Pages& p) {
