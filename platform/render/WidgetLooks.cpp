@@ -80,20 +80,23 @@ void WidgetLooks::Shadow(const ScreenRect& rect, Color color, SdlPainter& painte
   if (w < 2 || h < 2 || color.a <= 0) return;
   const UiPictures::Key key = KeyOf(UiPictures::kShadow, 0, w, h, color);
   painter.uiPictures().Draw(painter, key, rect.x, rect.y, color.a, [&](const ScreenRect& box, float opacity) {
-    // Nested ovals, each a little darker, soften the edge toward the middle.
-    constexpr int kRings = 4;
-    constexpr float kRingAlpha = 0.3f;
+    // Nested ovals, each adding a little, soften the edge toward the middle.
+    // Whole rows and columns, so that no pixel is covered twice by one oval.
+    constexpr int kRings = 8;
+    constexpr float kRingAlpha = 0.16f;
+    const Color ringColor{color.r, color.g, color.b, kRingAlpha * opacity};
     for (int ring = 0; ring < kRings; ++ring) {
-      const float s = 1 - 0.16f * ring;
-      const float ow = box.w * s, oh = box.h * s;
-      const float ox = box.x + (box.w - ow) / 2, oy = box.y + (box.h - oh) / 2;
-      const int rows = std::max(1, Pixels(oh));
-      for (int i = 0; i < rows; ++i) {
-        const float dy = (i + 0.5f) / rows * 2 - 1;
-        const float half = ow / 2 * std::sqrt(std::max(0.0f, 1 - dy * dy));
-        if (half < 0.5f) continue;
-        painter.FillRect({ox + ow / 2 - half, oy + oh * i / rows, 2 * half, oh / rows},
-                         {color.r, color.g, color.b, kRingAlpha * opacity});
+      const float s = 1 - 0.09f * ring;
+      const float halfW = box.w * s / 2, halfH = box.h * s / 2;
+      const float cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+      const int top = Pixels(cy - halfH), bottom = Pixels(cy + halfH);
+      for (int y = top; y < bottom; ++y) {
+        const float dy = (y + 0.5f - cy) / halfH;
+        const float half = halfW * std::sqrt(std::max(0.0f, 1 - dy * dy));
+        const int left = Pixels(cx - half), right = Pixels(cx + half);
+        if (right > left)
+          painter.FillRect({static_cast<float>(left), static_cast<float>(y), static_cast<float>(right - left), 1},
+                           ringColor);
       }
     }
   }, {color.r, color.g, color.b, 0});

@@ -94,7 +94,8 @@ TEST_P(WidgetLooksTest, TheKeptPictureShowsWhatDrawingStraightShows) {
   GetParam().draw(kept.painter());
   EXPECT_EQ(kept.painter().uiPictures().kept(), 1u);
 
-  EXPECT_LE(kept.MostDifferentFrom(straight), 2);
+  // Up to a few levels apart where many translucent layers round on their way.
+  EXPECT_LE(kept.MostDifferentFrom(straight), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WidgetLooksTest, ::testing::ValuesIn(kCases),
