@@ -51,7 +51,6 @@ using namespace palette;
 // ---- Look ---------------------------------------------------------------------
 
 constexpr zx::Color kSky{0.11f, 0.1f, 0.17f, 1};
-constexpr zx::Color kSkyline{0.07f, 0.07f, 0.11f, 1};
 constexpr zx::Color kStreet{0.19f, 0.13f, 0.11f, 1};
 constexpr zx::Color kPavement{0.27f, 0.2f, 0.18f, 1};
 constexpr zx::Color kLaneMark{0.55f, 0.48f, 0.3f, 1};

@@ -102,7 +102,7 @@ void DrawnPictures::Skyline(const ScreenRect& rect, Color tint, SdlPainter& pain
   const UiPictures::Key key{UiPictures::kSkyline, 0, w, h, UiPictures::Packed(tint)};
   painter.uiPictures().Draw(painter, key, rect.x, rect.y, tint.a, [&](const ScreenRect& box, float opacity) {
     PaintSkyline(box, {tint.r, tint.g, tint.b, tint.a * opacity}, painter);
-  });
+  }, {0, 0, 0, 0}, {0, h});
 }
 
 void DrawnPictures::PaintSkyline(const ScreenRect& box, Color tint, SdlPainter& painter) {

@@ -245,7 +245,7 @@ bool SdlPainter::PaintInto(SDL_Texture* target, const std::function<void()>& pai
   return true;
 }
 
-void SdlPainter::DrawTexture(SDL_Texture* texture, const ScreenRect& rect, float opacity) {
+void SdlPainter::DrawTexture(SDL_Texture* texture, const ScreenRect& rect, float opacity, const SDL_Rect* source) {
   if (noting_) {
     noted_.MarkUnkeepable();  // the texture's pixels are not in the arguments
     return;
@@ -254,7 +254,7 @@ void SdlPainter::DrawTexture(SDL_Texture* texture, const ScreenRect& rect, float
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, Channel(opacity));
   const SDL_FRect r = ToSdl(rect);
-  SDL_RenderCopyF(renderer_, texture, nullptr, &r);
+  SDL_RenderCopyF(renderer_, texture, source, &r);
 }
 
 void SdlPainter::PushClip(const ScreenRect& rect) {

@@ -87,8 +87,9 @@ public:
   // back after. Translucent fills of the clear colour then keep their colour
   // exactly, with the opacity they add up to.
   bool PaintInto(SDL_Texture* target, const std::function<void()>& paint, Color clear = {0, 0, 0, 0});
-  // A texture (made with PaintInto) over `rect`, faded by `opacity`, inside the clip.
-  void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, float opacity);
+  // A texture (made with PaintInto), or the `source` part of it, over `rect`,
+  // faded by `opacity`, inside the clip, with the texture's blend mode.
+  void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, float opacity, const SDL_Rect* source = nullptr);
   // The interface's kept pictures (buttons, panels, drawn backdrops).
   UiPictures& uiPictures() { return uiPictures_; }
 

@@ -1,5 +1,6 @@
 #include "platform/render/UiPictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/render/SdlPainter.h"
@@ -12,7 +13,8 @@ std::uint32_t UiPictures::Packed(Color c) {
 }
 
 void UiPictures::Draw(SdlPainter& painter, const Key& key, float x, float y, float opacity,
-                      const std::function<void(const ScreenRect& box, float opacity)>& paint, Color clear) {
+                      const std::function<void(const ScreenRect& box, float opacity)>& paint, Color clear,
+                      Rows solid) {
   if (key.width <= 0 || key.height <= 0 || opacity <= 0) return;
   const ScreenRect at{std::round(x), std::round(y), static_cast<float>(key.width), static_cast<float>(key.height)};
   SDL_Texture* picture = nullptr;
@@ -24,13 +26,34 @@ void UiPictures::Draw(SdlPainter& painter, const Key& key, float x, float y, flo
     seen_.Put(key, true);
   }
   if (picture) {
-    painter.DrawTexture(picture, at, opacity);
+    Copy(painter, picture, at, opacity, solid);
     return;
   }
   // Straight onto the target: the box moved to where the picture would go,
   // each layer faded on its own (so overlapping faded layers show a little
   // darker than the picture will).
   paint(at, opacity);
+}
+
+void UiPictures::Copy(SdlPainter& painter, SDL_Texture* picture, const ScreenRect& at, float opacity, Rows solid) {
+  const int w = static_cast<int>(at.w), h = static_cast<int>(at.h);
+  solid.from = std::clamp(solid.from, 0, h);
+  solid.to = std::clamp(solid.to, solid.from, h);
+  if (opacity < 1 || solid.to <= solid.from) {
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    painter.DrawTexture(picture, at, opacity);
+    return;
+  }
+  // Each copy is queued with the blend mode the texture has at that moment.
+  const auto band = [&](int from, int to, SDL_BlendMode mode) {
+    if (to <= from) return;
+    SDL_SetTextureBlendMode(picture, mode);
+    const SDL_Rect source{0, from, w, to - from};
+    painter.DrawTexture(picture, {at.x, at.y + from, at.w, static_cast<float>(to - from)}, opacity, &source);
+  };
+  band(0, solid.from, SDL_BLENDMODE_BLEND);
+  band(solid.from, solid.to, SDL_BLENDMODE_NONE);
+  band(solid.to, h, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* UiPictures::Make(SdlPainter& painter, const Key& key,

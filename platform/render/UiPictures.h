@@ -43,12 +43,20 @@ public:
   // `paint` draws only inside the box, every colour faded by the opacity it
   // is given and, where it leaves the box clear, translucent only in
   // `clear`'s colour (a picture is blended over that colour at no opacity).
+  // Rows `solid` of the box that `paint` covers wholly in opaque colours
+  // are copied without blending when not faded, several times quicker in
+  // software; only the rows above and below them are blended.
+  struct Rows {
+    int from, to;
+  };
   void Draw(SdlPainter& painter, const Key& key, float x, float y, float opacity,
-            const std::function<void(const ScreenRect& box, float opacity)>& paint, Color clear = {0, 0, 0, 0});
+            const std::function<void(const ScreenRect& box, float opacity)>& paint, Color clear = {0, 0, 0, 0},
+            Rows solid = {0, 0});
 
   std::size_t kept() const { return pictures_.size(); }
 
 private:
+  static void Copy(SdlPainter& painter, SDL_Texture* picture, const ScreenRect& at, float opacity, Rows solid);
   SDL_Texture* Make(SdlPainter& painter, const Key& key,
                     const std::function<void(const ScreenRect& box, float opacity)>& paint, Color clear);
 

@@ -18,6 +18,14 @@ UiPictures::Key KeyOf(UiPictures::Kind kind, int variant, int width, int height,
   return {kind, variant, width, height, UiPictures::Packed(color)};
 }
 
+float PanelRadius(float width, float height) { return std::clamp(std::min(width, height) * 0.06f, 3.0f, 20.0f); }
+
+// The rows between the rounded corners, where a look covers its full width.
+UiPictures::Rows SolidRows(float radius, int height) {
+  const int corner = static_cast<int>(std::ceil(radius));
+  return {corner, height - corner};
+}
+
 }  // namespace
 
 float WidgetLooks::ButtonRadius(float width, float height) {
@@ -48,7 +56,7 @@ void WidgetLooks::Button(const ScreenRect& rect, Color face, bool pressed, SdlPa
       painter.FillRoundedRect({box.x, box.y, box.w, 2 * radius}, radius, lit);
       painter.FillGradientRect({box.x, box.y + radius, box.w, fadeEnd - radius}, lit, Faded(opaque, opacity));
     }
-  });
+  }, {0, 0, 0, 0}, SolidRows(ButtonRadius(w, h), h));
 }
 
 void WidgetLooks::Rounded(const ScreenRect& rect, Color fill, SdlPainter& painter) {
@@ -58,7 +66,7 @@ void WidgetLooks::Rounded(const ScreenRect& rect, Color fill, SdlPainter& painte
   const Color opaque{fill.r, fill.g, fill.b, 1};
   painter.uiPictures().Draw(painter, key, rect.x, rect.y, fill.a, [&](const ScreenRect& box, float opacity) {
     painter.FillRoundedRect(box, ButtonRadius(box.w, box.h), Faded(opaque, opacity));
-  });
+  }, {0, 0, 0, 0}, SolidRows(ButtonRadius(w, h), h));
 }
 
 void WidgetLooks::Panel(const ScreenRect& rect, Color fill, SdlPainter& painter) {
@@ -67,12 +75,12 @@ void WidgetLooks::Panel(const ScreenRect& rect, Color fill, SdlPainter& painter)
   const UiPictures::Key key = KeyOf(UiPictures::kPanel, 0, w, h, fill);
   const Color opaque{fill.r, fill.g, fill.b, 1};
   painter.uiPictures().Draw(painter, key, rect.x, rect.y, fill.a, [&](const ScreenRect& box, float opacity) {
-    const float radius = std::clamp(std::min(box.w, box.h) * 0.06f, 3.0f, 20.0f);
+    const float radius = PanelRadius(box.w, box.h);
     const float border = std::min(box.w, box.h) >= 120 ? 2.0f : 1.0f;
     painter.FillRoundedRect(box, radius, Faded(Lighter(opaque, 0.16f), opacity));
     painter.FillRoundedRect({box.x + border, box.y + border, box.w - 2 * border, box.h - 2 * border}, radius - border,
                             Faded(opaque, opacity));
-  });
+  }, {0, 0, 0, 0}, SolidRows(PanelRadius(w, h), h));
 }
 
 void WidgetLooks::Shadow(const ScreenRect& rect, Color color, SdlPainter& painter) {
