@@ -3,6 +3,8 @@
 // under a virtual X server.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "scenes/levels/LevelCamera.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDir.h"
@@ -27,7 +29,7 @@ TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
   if (!xvfb.installed()) GTEST_SKIP() << xvfb.problem();
   ASSERT_TRUE(xvfb.running()) << xvfb.problem();
   testsupport::TempDir dir;
-  const std::string prefs = dir.File("prefs.db"), shot = dir.File("level.png");
+  const std::string prefs = dir.File("prefs.db"), shot = dir.File("level.png"), script = dir.File("play.txt");
   // A returning player who picked Kai (hero 1) and level 1.
   const auto setup = testsupport::ChildProcess::Run(ZX_EXECUTABLE, {"drive", "--prefs", prefs, "--culture", "en-US"},
                                        "setpref int FirstTime 1\n"
@@ -36,6 +38,11 @@ TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
                                        "setpref int HelpShowed 1\n");
   ASSERT_EQ(setup.status, 0) << setup.err;
 
+  // Three seconds of fixed 1/60 s frames, then the shot: the same poses however
+  // slowly the build draws (real-time frames in a sanitizer build are long
+  // enough to change where the fight stands after three seconds).
+  std::ofstream(script) << "advance 3\n";
+
   testsupport::ScopedEnv display("DISPLAY", xvfb.display());
   // The software renderer: the same picture on every machine, and no display
   // driver for the sanitizer builds to report.
@@ -43,7 +50,7 @@ TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
   testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
   const auto play = testsupport::ChildProcess::Run(ZX_EXECUTABLE,
                                       {"play", "--prefs", prefs, "--culture", "en-US", "--seed", "1", "--scene",
-                                       "InGame", "--screenshot", shot, "--after", "3"},
+                                       "InGame", "--script", script, "--screenshot", shot, "--after", "0"},
                                       "");
   ASSERT_EQ(play.status, 0) << play.out << play.err;
 
