@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
+
+#include "platform/render/TtfApi.h"
 
 namespace zx {
 namespace {
@@ -29,10 +31,12 @@ Rgb ColourOf(const std::string& skill) {
 class Canvas {
 public:
   Canvas() : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)) {
-    if (TTF_WasInit() || TTF_Init() == 0) font_ = TTF_OpenFont(kFont, 15);
+    std::string error;  // without SDL_ttf the chart goes on without its labels
+    ttf_ = TtfApi::Get(error);
+    if (ttf_) font_ = ttf_->open_font(kFont, 15);
   }
   ~Canvas() {
-    if (font_) TTF_CloseFont(font_);
+    if (font_) ttf_->close_font(font_);
     if (surface_) SDL_FreeSurface(surface_);
   }
   Canvas(const Canvas&) = delete;
@@ -54,7 +58,7 @@ public:
   }
   void Text(const std::string& text, int x, int y, Rgb c, bool rightAligned = false) {
     if (!font_ || text.empty()) return;
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
+    SDL_Surface* rendered = ttf_->render_utf8_blended(font_, text.c_str(), SDL_Color{c.r, c.g, c.b, 255});
     if (!rendered) return;
     SDL_Rect at{rightAligned ? x - rendered->w : x, y, rendered->w, rendered->h};
     SDL_BlitSurface(rendered, nullptr, surface_, &at);
@@ -63,6 +67,7 @@ public:
 
 private:
   SDL_Surface* surface_;
+  const TtfApi* ttf_ = nullptr;
   TTF_Font* font_ = nullptr;
 };
 

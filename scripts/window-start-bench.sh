@@ -4,7 +4,9 @@
 # "First frame shown") against a bare SDL program doing the same
 # (bench/window/MinimalSdlWindow.cpp), each the median of several runs, with
 # the window's own choice of renderer and with OpenGL asked for.
-# Prints each median and the game-to-bare ratio (goal: at most 1.1).
+# Prints each median and the game-to-bare ratio (goal: at most 1.1), and, as
+# a part of that, how long loading and setting up the libraries takes
+# (`zentharox --help` against the bare program printing its usage).
 #   bash scripts/window-start-bench.sh [BUILD_DIR] [RUNS]   (default build/default, 15)
 set -euo pipefail
 
@@ -74,6 +76,20 @@ measure() {  # LABEL GAME_RENDERER BARE_RENDERER
   last_ratio=$(awk -v g="$g" -v b="$b" 'BEGIN { printf "%.2f", g / b }')
   printf '%-22s game %7.1f ms   bare SDL %7.1f ms   ratio %s\n' "$1" "$g" "$b" "$last_ratio"
 }
+
+# Milliseconds from launching a command to its exit.
+run_ms() {
+  local start=${EPOCHREALTIME/./}
+  "$@" >/dev/null 2>&1 || true
+  echo $((${EPOCHREALTIME/./} - start))
+}
+load_times=() bare_load_times=()
+for ((i = 0; i < runs; i++)); do
+  load_times+=("$(run_ms "$game" --help)")
+  bare_load_times+=("$(run_ms "$bare")")
+done
+printf 'Loading to main:       game %7.1f ms   bare SDL %7.1f ms   (--help / usage, median of %d runs)\n' \
+  "$(printf '%s\n' "${load_times[@]}" | median)" "$(printf '%s\n' "${bare_load_times[@]}" | median)" "$runs"
 
 echo "Start to first frame under Xvfb (median of $runs runs; the window chose: $choice)"
 measure "OpenGL asked for:" accelerated accelerated

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include "platform/render/LeakCheckPause.h"
 
@@ -15,18 +14,12 @@ SdlSession::SdlSession() {
     error_ = std::string("SDL video could not start: ") + SDL_GetError();
     return;
   }
-  fonts_ = TTF_Init() == 0;
-  if (!fonts_) {
-    error_ = std::string("SDL_ttf could not start: ") + TTF_GetError();
-    return;
-  }
   // Loading works without this; it only loads the codecs up front. IMG_Quit is
   // never called, as it is not counted and would pull them from under another session.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 SdlSession::~SdlSession() {
-  if (fonts_) TTF_Quit();
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

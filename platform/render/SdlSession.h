@@ -3,8 +3,9 @@
 
 namespace zx {
 
-// Holds SDL's video, font and picture subsystems for as long as it lives.
-// SDL counts these, so several sessions may overlap.
+// Holds SDL's video and picture subsystems for as long as it lives. SDL
+// counts these, so several sessions may overlap. Fonts start apart from it,
+// with the first text drawn (TtfApi).
 class SdlSession {
 public:
   SdlSession();
@@ -12,13 +13,12 @@ public:
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
 
-  bool ok() const { return video_ && fonts_; }
+  bool ok() const { return video_; }
   // Why the session could not start.
   const std::string& error() const { return error_; }
 
 private:
   bool video_ = false;
-  bool fonts_ = false;
   std::string error_;
 };
 

@@ -14,11 +14,11 @@ int WrapAlignOf(Text::Align align) {
   return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-bool FitsOnOneLine(TTF_Font* font, const std::string& text, int wrapWidth) {
+bool FitsOnOneLine(const TtfApi& ttf, TTF_Font* font, const std::string& text, int wrapWidth) {
   if (text.find('\n') != std::string::npos) return false;
   if (wrapWidth <= 0) return true;
   int w = 0, h = 0;
-  return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= wrapWidth;
+  return ttf.size_utf8(font, text.c_str(), &w, &h) == 0 && w <= wrapWidth;
 }
 
 }  // namespace
@@ -39,14 +39,15 @@ TextCache::Entry TextCache::Render(const std::string& text, int pixelSize, bool 
                                    Text::Align align) {
   TTF_Font* font = fonts_.Get(pixelSize, bold);
   if (!font) return {};
+  const TtfApi& ttf = *fonts_.api();
   const SDL_Color white{255, 255, 255, 255};
   SdlPtr<SDL_Surface> surface;
-  if (FitsOnOneLine(font, text, wrapWidth)) {
-    surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), white));
+  if (FitsOnOneLine(ttf, font, text, wrapWidth)) {
+    surface.reset(ttf.render_utf8_blended(font, text.c_str(), white));
   } else {
     // A wrapped text comes out as wide as the wrap width, its lines aligned within that.
-    TTF_SetFontWrappedAlign(font, WrapAlignOf(align));
-    surface.reset(TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth)));
+    ttf.set_font_wrapped_align(font, WrapAlignOf(align));
+    surface.reset(ttf.render_utf8_blended_wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth)));
   }
   SdlPtr<SDL_Texture> texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
   if (!texture) {

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <limits>
 #include <mutex>
+#include <utility>
 #include <set>
 
 #include "platform/core/Log.h"
@@ -242,15 +243,34 @@ std::unique_ptr<icu::NumberFormat> GroupedFormatFor(const icu::Locale& locale, c
 }
 }  // namespace
 
-// The formatters are made at the first call that needs them (under the
-// mutex, as every call is): making them takes ICU a few milliseconds, which
-// a game that formats no date before its first frame should not wait for.
+// The canonical name and the formatters are worked out at the first call
+// that needs them (under the mutex, as every call is): starting ICU and
+// making them takes a few milliseconds, which a game that formats nothing
+// before its first frame should not wait for.
 struct Culture::Impl {
-  explicit Impl(const std::string& canonicalName) : name(canonicalName) {}
+  explicit Impl(std::string requestedName) : requested(std::move(requestedName)) {}
+
+  const std::string& Named() {
+    if (!named) {
+      name = CanonicalName(requested);
+      named = true;
+    }
+    return name;
+  }
+
+  // The same culture, named as far as this one is (its formatters are made anew).
+  std::unique_ptr<Impl> Copy() {
+    std::lock_guard<std::mutex> lock(mutex);
+    auto copy = std::make_unique<Impl>(requested);
+    copy->name = name;
+    copy->named = named;
+    return copy;
+  }
 
   void Ready() {
     if (ready) return;
     ready = true;
+    Named();
     locale = LocaleOf(name);
     general = GeneralFormatFor(locale, name);
     grouped = GroupedFormatFor(locale, name);
@@ -299,23 +319,27 @@ struct Culture::Impl {
   // ICU promises safe sharing of formatters for const calls only in some
   // versions and classes; the game formats rarely, so calls simply take turns.
   std::mutex mutex;
-  std::string name;
+  std::string requested;
+  std::string name;  // canonical, once named
+  bool named = false;
   bool ready = false;
   icu::Locale locale;
   std::unique_ptr<icu::SimpleDateFormat> general;
   std::unique_ptr<icu::NumberFormat> grouped;
 };
 
-Culture::Culture(const std::string& name) : name_(CanonicalName(name)), impl_(std::make_unique<Impl>(name_)) {}
+Culture::Culture(const std::string& name) : impl_(std::make_unique<Impl>(name)) {}
 Culture::~Culture() = default;
-Culture::Culture(const Culture& other) : name_(other.name_), impl_(std::make_unique<Impl>(name_)) {}
+Culture::Culture(const Culture& other) : impl_(other.impl_->Copy()) {}
 
 Culture& Culture::operator=(const Culture& other) {
-  if (this != &other) {
-    name_ = other.name_;
-    impl_ = std::make_unique<Impl>(name_);
-  }
+  if (this != &other) impl_ = other.impl_->Copy();
   return *this;
+}
+
+const std::string& Culture::Name() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->Named();
 }
 
 Culture Culture::FromEnvironment() {
@@ -329,7 +353,7 @@ Culture Culture::FromEnvironment() {
 std::string Culture::FormatGeneral(DateTime moment) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->Ready();
-  return impl_->Format(moment, name_);
+  return impl_->Format(moment, impl_->name);
 }
 
 std::optional<DateTime> Culture::ParseGeneral(const std::string& text) const {

@@ -21,8 +21,9 @@ public:
   // The culture named by the environment (LC_ALL, LC_TIME, LANG), en-US when unknown or "C"/"POSIX".
   static Culture FromEnvironment();
 
-  // Canonical name such as "en-US".
-  const std::string& Name() const { return name_; }
+  // Canonical name such as "en-US". Worked out from the name asked for at
+  // the first call that needs it, as ICU takes a few milliseconds to start.
+  const std::string& Name() const;
 
   // The general date and time form: the culture's short date with a
   // four-digit year, then its long time (hours, minutes, seconds). For en-US:
@@ -40,7 +41,6 @@ public:
 
 private:
   struct Impl;
-  std::string name_;
   std::unique_ptr<Impl> impl_;
 };
 

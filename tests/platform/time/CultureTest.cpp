@@ -38,6 +38,26 @@ TEST(CultureName, CanonicalisesPosixAndBcp47Names) {
   for (const Case& c : cases) EXPECT_EQ(Culture(c.given).Name(), c.expected) << '"' << c.given << '"';
 }
 
+// The name is worked out at first use: a copy or an assignment taken before
+// or after that names and writes the same culture as the original.
+TEST(CultureName, CopiesNameTheSameCultureWhetherTakenBeforeOrAfterTheFirstUse) {
+  const DateTime moment = DateTime::FromCivil(2026, 12, 23, 21, 30, 0);
+  for (const bool usedFirst : {false, true}) {
+    const Culture original("de_DE.UTF-8@euro");
+    if (usedFirst) {
+      EXPECT_EQ(original.Name(), "de-DE");
+    }
+    const Culture copied(original);
+    Culture assigned("ja-JP");
+    assigned = original;
+    for (const Culture* culture : {&copied, static_cast<const Culture*>(&assigned)}) {
+      EXPECT_EQ(culture->Name(), "de-DE") << usedFirst;
+      EXPECT_EQ(culture->FormatGeneral(moment), original.FormatGeneral(moment)) << usedFirst;
+      EXPECT_EQ(culture->FormatGrouped(1234567), "1.234.567") << usedFirst;
+    }
+  }
+}
+
 // Sets (or clears, for nullptr) the locale variables for one test and restores them.
 class LocaleEnvironment {
 public:

@@ -1,0 +1,53 @@
+#include "platform/render/TtfApi.h"
+
+#include <mutex>
+
+#include "platform/core/SharedLibrary.h"
+#include "platform/render/LeakCheckPause.h"
+
+#ifndef ZX_SDL2_TTF_LIBRARY
+#define ZX_SDL2_TTF_LIBRARY "libSDL2_ttf-2.0.so.0"
+#endif
+
+namespace zx {
+namespace {
+template <class Function>
+bool Bind(SharedLibrary& library, const char* symbol, Function*& slot) {
+  slot = library.Symbol<Function>(symbol);
+  return slot != nullptr;
+}
+}  // namespace
+
+bool TtfApi::Load(const std::string& name, TtfApi& api, std::string& error) {
+  SharedLibrary library = SharedLibrary::Open(name);
+  const bool bound = library.loaded() && Bind(library, "TTF_Init", api.init) &&
+                     Bind(library, "TTF_OpenFont", api.open_font) &&
+                     Bind(library, "TTF_CloseFont", api.close_font) &&
+                     Bind(library, "TTF_SetFontStyle", api.set_font_style) &&
+                     Bind(library, "TTF_SetFontWrappedAlign", api.set_font_wrapped_align) &&
+                     Bind(library, "TTF_SizeUTF8", api.size_utf8) &&
+                     Bind(library, "TTF_RenderUTF8_Blended", api.render_utf8_blended) &&
+                     Bind(library, "TTF_RenderUTF8_Blended_Wrapped", api.render_utf8_blended_wrapped);
+  if (!bound) error = "SDL_ttf could not be loaded: " + library.error();
+  return bound;
+}
+
+const TtfApi* TtfApi::Get(std::string& error) {
+  static TtfApi api;
+  static std::string loadError;
+  static bool ready = false;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    const LeakCheckPause systemLibraries;
+    ready = Load(ZX_SDL2_TTF_LIBRARY, api, loadError);
+    // Never quit: FreeType stays up for the fonts of every window and chart of the process.
+    if (ready && api.init() != 0) {
+      loadError = std::string("SDL_ttf could not start: ") + SDL_GetError();
+      ready = false;
+    }
+  });
+  if (!ready) error = loadError;
+  return ready ? &api : nullptr;
+}
+
+}  // namespace zx
