@@ -1,29 +1,31 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
 
 class EnemyActions;
 
-// The listed enemies' floor positions, binned in square cells a little wider
-// than personal space, so that a walker's neighbours come from the 3x3 cells
-// around it instead of from the whole crowd.
+// The listed enemies' floor positions in strips across the street, each half
+// as deep as personal space and sorted along the street, so that a walker's
+// neighbours come from a few short runs instead of from the whole crowd.
 //
 // Enemies move only in physics steps (a unit hands its velocity to the next
-// one), and join or leave only through EnemyManager's list: so one build
+// one) and join or leave only through EnemyManager's list, so one build
 // serves every query of a frame phase. It is built again when a frame or a
 // physics step has passed since, when the list changed, or when the asking
 // enemy is no longer where it was binned (a teleport); `Forget` drops it for
-// any other change made by hand. Being dead or inactive is read at each
-// query, so binning ignores it.
+// any other change made by hand. Being dead or inactive is read by the caller
+// at each query, so the build ignores it.
 class CrowdGrid {
 public:
   // One listed enemy as it stood at the build.
   struct Entry {
-    std::int64_t cell;
-    std::uint32_t index;  // its place in EnemyManager::enemyList
+    std::int64_t strip;
     float x, z;
+    std::uint32_t index;  // its place in EnemyManager::enemyList
     const EnemyActions* enemy;
   };
   static constexpr std::uint32_t kNotListed = UINT32_MAX;
@@ -35,22 +37,47 @@ public:
 
   // `self`'s first place in the list at the build, or kNotListed.
   std::uint32_t IndexOf(const EnemyActions& self) const;
-  // The entries in the 3x3 cells around `here`, and every entry with a
-  // position that is not finite, in list order. The span lives until the
-  // next query.
-  const std::vector<const Entry*>& Around(zx::Vec3 here);
+
+  // Calls `visit(entry)` for every entry that may lie within personal space
+  // of `here` (a finite spot), and for every entry whose position is not
+  // finite, in no set order: the caller tests the distance.
+  template <class Visit>
+  void ForEachNear(zx::Vec3 here, Visit visit) const;
 
 private:
+  struct Window {
+    std::int64_t firstStrip, lastStrip;
+    float fromX, toX;
+  };
+  static Window WindowAround(zx::Vec3 here);
+  static std::int64_t StripOf(double weightedZ);
+  using Run = std::pair<std::vector<Entry>::const_iterator, std::vector<Entry>::const_iterator>;
+  // The entries of one strip.
+  Run Strip(std::int64_t strip) const;
   bool StaleFor(const EnemyActions& self) const;
   void Build();
-  void AddRow(std::int64_t row, std::int64_t column);
+  void IndexStrips();
 
-  std::vector<Entry> cells_;      // sorted by cell, then list place
-  std::vector<Entry> unplaced_;   // positions that are not finite, in list order
-  std::vector<Entry> byEnemy_;    // sorted by enemy, then list place
-  std::vector<const Entry*> around_;
+  std::vector<Entry> strips_;    // sorted by strip, then x
+  std::vector<Entry> unplaced_;  // positions that are not finite
+  // Where each strip from firstStrip_ on begins in strips_, one past the
+  // last; empty when the strips are too far apart for a table.
+  std::vector<std::uint32_t> stripStarts_;
+  std::int64_t firstStrip_ = 0;
+  std::vector<Entry> byEnemy_;   // sorted by enemy, then list place
   std::uint64_t frame_ = 0, step_ = 0, listVersion_ = 0;
   std::size_t listSize_ = 0;
   const void* listData_ = nullptr;
   bool built_ = false;
 };
+
+template <class Visit>
+void CrowdGrid::ForEachNear(zx::Vec3 here, Visit visit) const {
+  const Window window = WindowAround(here);
+  for (std::int64_t strip = window.firstStrip; strip <= window.lastStrip; ++strip) {
+    const auto [begin, end] = Strip(strip);
+    auto it = std::lower_bound(begin, end, window.fromX, [](const Entry& e, float x) { return e.x < x; });
+    for (; it != end && it->x <= window.toX; ++it) visit(*it);
+  }
+  for (const Entry& entry : unplaced_) visit(entry);
+}
