@@ -117,7 +117,8 @@ TEST_F(CrowdGridTest, RandomCrowdsPushAsTheFullWalkToTheBit) {
       {"a packed crowd", 3, 1.5f, 120, 0},
       {"a street of scattered bodies", 40, 6, 300, 0},
       {"a crowd far down the street", 4, 2, 80, 1.0e6f},
-      {"a crowd across the origin's cells", 2, 2, 60, -1},
+      {"a crowd across the origin", 2, 2, 60, -1},
+      {"a long list with neighbours far apart in it", 600, 2, 1200, 0},
   };
   std::mt19937 random(7);
   for (const Case& c : cases) {
@@ -143,12 +144,15 @@ TEST_F(CrowdGridTest, EdgeSpotsPushAsTheFullWalkToTheBit) {
     const char* what;
     std::vector<zx::Vec3> spots;
   };
-  const float cell = CrowdSpacing::kPersonalSpace * 1.1f;
+  const float space = CrowdSpacing::kPersonalSpace, weight = CrowdSpacing::kDepthWeight;
+  const float strip = space / 2 / weight;  // the grid's strips, in unweighted depth
   const Case cases[] = {
-      {"on cell borders, just in and out of reach",
-       {{0, 0, 0}, {cell, 0, 0}, {-cell, 0, 0}, {CrowdSpacing::kPersonalSpace, 0, 0},
-        {std::nextafter(CrowdSpacing::kPersonalSpace, 0.0f), 0, 0}, {0, 0, cell / CrowdSpacing::kDepthWeight},
-        {0, 0, -CrowdSpacing::kPersonalSpace / CrowdSpacing::kDepthWeight}, {2 * cell, 0, 0}}},
+      {"just in and out of reach along the street",
+       {{0, 0, 0}, {space, 0, 0}, {-space, 0, 0}, {std::nextafter(space, 0.0f), 0, 0},
+        {-std::nextafter(space, 0.0f), 0, 0}, {std::nextafter(space, 2.0f), 0, 0}, {2 * space, 0, 0}}},
+      {"on strip borders and just in and out of reach in depth",
+       {{0, 0, 0}, {0, 0, strip}, {0, 0, -strip}, {0, 0, 2 * strip}, {0, 0, std::nextafter(2 * strip, 0.0f)},
+        {0.1f, 0, -2 * strip}, {0.2f, 0, 3 * strip}, {0, 0, space / weight}, {0, 0, std::nextafter(space / weight, 0.0f)}}},
       {"many on one spot", {{1, 0, 1}, {1, 0, 1}, {1, 0, 1}, {1, 0, 1}, {1.00001f, 0, 1}}},
       {"signed zeros", {{0, 0, 0}, {-0.0f, 0, -0.0f}, {0, 0, -0.0f}}},
       {"far off and huge", {{3e38f, 0, 0}, {-3e38f, 0, 0}, {3e38f, 0, 3e38f}, {0, 0, 0}, {0.5f, 0, 0}}},
