@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "combat/CrowdSpacing.h"
 #include "combat/EnemyActions.h"
@@ -27,14 +28,8 @@ double WeightedDepth(float z) { return static_cast<double>(z) * kDepthWeight; }
 
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
 
-bool AlongStrips(const CrowdGrid::Entry& a, const CrowdGrid::Entry& b) {
-  return a.strip != b.strip ? a.strip < b.strip : a.x < b.x;
-}
-bool ByEnemy(const CrowdGrid::Entry& a, const CrowdGrid::Entry& b) {
-  return a.enemy != b.enemy ? std::less<>{}(a.enemy, b.enemy) : a.index < b.index;
-}
-
 CrowdGrid grid;
+std::uint64_t builds = 0;
 }  // namespace
 
 CrowdGrid& CrowdGrid::For(const EnemyActions& self) {
@@ -59,31 +54,46 @@ bool CrowdGrid::StaleFor(const EnemyActions& self) const {
   if (!built_ || frame_ != zx::Time::frameCount() || step_ != zx::Time::physicsStepCount() ||
       listVersion_ != EnemyManager::listVersion || listSize_ != list.size() || listData_ != list.data())
     return true;
-  const auto it = std::lower_bound(byEnemy_.begin(), byEnemy_.end(), Entry{0, 0, 0, 0, &self}, ByEnemy);
-  if (it == byEnemy_.end() || it->enemy != &self) return false;
+  if (self.crowdSlot.build != build_) return false;  // not listed
   const zx::Vec3 here = self.transform().position();
-  return !SameBits(it->x, here.x) || !SameBits(it->z, here.z);
+  return !SameBits(self.crowdSlot.x, here.x) || !SameBits(self.crowdSlot.z, here.z);
 }
 
 void CrowdGrid::Build() {
+  build_ = ++builds;
   const auto& list = EnemyManager::enemyList;
-  strips_.clear();
+  std::vector<Entry> placed;
+  std::vector<std::int64_t> strips;
+  placed.reserve(list.size());
+  strips.reserve(list.size());
   unplaced_.clear();
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const EnemyActions* enemy = list[i].get();
+    EnemyActions* enemy = list[i].get();
     if (!enemy) continue;
     const zx::Vec3 at = enemy->transform().position();
-    const Entry entry{0, at.x, at.z, static_cast<std::uint32_t>(i), enemy};
-    if (std::isfinite(at.x) && std::isfinite(at.z))
-      strips_.emplace_back(entry).strip = StripOf(WeightedDepth(at.z));
-    else
+    const Entry entry{at.x, at.z, static_cast<std::uint32_t>(i), enemy};
+    if (enemy->crowdSlot.build != build_) enemy->crowdSlot = {build_, entry.index, at.x, at.z};
+    if (std::isfinite(at.x) && std::isfinite(at.z)) {
+      placed.push_back(entry);
+      strips.push_back(StripOf(WeightedDepth(at.z)));
+    } else {
       unplaced_.push_back(entry);
+    }
   }
-  std::sort(strips_.begin(), strips_.end(), AlongStrips);
+  std::vector<std::uint32_t> order(placed.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+    return strips[a] != strips[b] ? strips[a] < strips[b] : placed[a].x < placed[b].x;
+  });
+  entries_.clear();
+  xs_.clear();
+  strips_.clear();
+  for (const std::uint32_t k : order) {
+    entries_.push_back(placed[k]);
+    xs_.push_back(placed[k].x);
+    strips_.push_back(strips[k]);
+  }
   IndexStrips();
-  byEnemy_.assign(strips_.begin(), strips_.end());
-  byEnemy_.insert(byEnemy_.end(), unplaced_.begin(), unplaced_.end());
-  std::sort(byEnemy_.begin(), byEnemy_.end(), ByEnemy);
   frame_ = zx::Time::frameCount();
   step_ = zx::Time::physicsStepCount();
   listVersion_ = EnemyManager::listVersion;
@@ -95,30 +105,27 @@ void CrowdGrid::Build() {
 void CrowdGrid::IndexStrips() {
   stripStarts_.clear();
   if (strips_.empty()) return;
-  firstStrip_ = strips_.front().strip;
-  const std::int64_t span = strips_.back().strip - firstStrip_ + 1;
+  firstStrip_ = strips_.front();
+  const std::int64_t span = strips_.back() - firstStrip_ + 1;
   if (span > static_cast<std::int64_t>(4 * strips_.size() + 64)) return;
   stripStarts_.assign(static_cast<std::size_t>(span) + 1, 0);
   std::size_t at = 0;
   for (std::int64_t k = 0; k <= span; ++k) {
-    while (at < strips_.size() && strips_[at].strip < firstStrip_ + k) ++at;
+    while (at < strips_.size() && strips_[at] < firstStrip_ + k) ++at;
     stripStarts_[static_cast<std::size_t>(k)] = static_cast<std::uint32_t>(at);
   }
 }
 
-CrowdGrid::Run CrowdGrid::Strip(std::int64_t strip) const {
+std::pair<std::size_t, std::size_t> CrowdGrid::Strip(std::int64_t strip) const {
   if (stripStarts_.empty()) {
-    const auto [begin, end] = std::equal_range(strips_.begin(), strips_.end(), Entry{strip, 0, 0, 0, nullptr},
-                                               [](const Entry& a, const Entry& b) { return a.strip < b.strip; });
-    return {begin, end};
+    const auto [begin, end] = std::equal_range(strips_.begin(), strips_.end(), strip);
+    return {static_cast<std::size_t>(begin - strips_.begin()), static_cast<std::size_t>(end - strips_.begin())};
   }
   const std::int64_t k = strip - firstStrip_;
-  if (k < 0 || k + 1 >= static_cast<std::int64_t>(stripStarts_.size())) return {strips_.end(), strips_.end()};
-  return {strips_.begin() + stripStarts_[static_cast<std::size_t>(k)],
-          strips_.begin() + stripStarts_[static_cast<std::size_t>(k) + 1]};
+  if (k < 0 || k + 1 >= static_cast<std::int64_t>(stripStarts_.size())) return {0, 0};
+  return {stripStarts_[static_cast<std::size_t>(k)], stripStarts_[static_cast<std::size_t>(k) + 1]};
 }
 
 std::uint32_t CrowdGrid::IndexOf(const EnemyActions& self) const {
-  const auto it = std::lower_bound(byEnemy_.begin(), byEnemy_.end(), Entry{0, 0, 0, 0, &self}, ByEnemy);
-  return it != byEnemy_.end() && it->enemy == &self ? it->index : kNotListed;
+  return self.crowdSlot.build == build_ ? self.crowdSlot.index : kNotListed;
 }

@@ -23,10 +23,16 @@ class CrowdGrid {
 public:
   // One listed enemy as it stood at the build.
   struct Entry {
-    std::int64_t strip;
     float x, z;
     std::uint32_t index;  // its place in EnemyManager::enemyList
     const EnemyActions* enemy;
+  };
+  // What a build notes on each listed enemy (EnemyActions::crowdSlot): its
+  // first place in the list and where it stood.
+  struct Slot {
+    std::uint64_t build = 0;
+    std::uint32_t index = 0;
+    float x = 0, z = 0;
   };
   static constexpr std::uint32_t kNotListed = UINT32_MAX;
 
@@ -51,20 +57,22 @@ private:
   };
   static Window WindowAround(zx::Vec3 here);
   static std::int64_t StripOf(double weightedZ);
-  using Run = std::pair<std::vector<Entry>::const_iterator, std::vector<Entry>::const_iterator>;
-  // The entries of one strip.
-  Run Strip(std::int64_t strip) const;
+  // The entries of one strip, as positions in entries_.
+  std::pair<std::size_t, std::size_t> Strip(std::int64_t strip) const;
   bool StaleFor(const EnemyActions& self) const;
   void Build();
   void IndexStrips();
 
-  std::vector<Entry> strips_;    // sorted by strip, then x
+  // Sorted by strip, then along the street; xs_ and strips_ beside them.
+  std::vector<Entry> entries_;
+  std::vector<float> xs_;
+  std::vector<std::int64_t> strips_;
   std::vector<Entry> unplaced_;  // positions that are not finite
-  // Where each strip from firstStrip_ on begins in strips_, one past the
+  // Where each strip from firstStrip_ on begins in entries_, one past the
   // last; empty when the strips are too far apart for a table.
   std::vector<std::uint32_t> stripStarts_;
   std::int64_t firstStrip_ = 0;
-  std::vector<Entry> byEnemy_;   // sorted by enemy, then list place
+  std::uint64_t build_ = 0;  // counts builds over the whole run: slots of an old one never match
   std::uint64_t frame_ = 0, step_ = 0, listVersion_ = 0;
   std::size_t listSize_ = 0;
   const void* listData_ = nullptr;
@@ -76,8 +84,9 @@ void CrowdGrid::ForEachNear(zx::Vec3 here, Visit visit) const {
   const Window window = WindowAround(here);
   for (std::int64_t strip = window.firstStrip; strip <= window.lastStrip; ++strip) {
     const auto [begin, end] = Strip(strip);
-    auto it = std::lower_bound(begin, end, window.fromX, [](const Entry& e, float x) { return e.x < x; });
-    for (; it != end && it->x <= window.toX; ++it) visit(*it);
+    std::size_t at = static_cast<std::size_t>(std::lower_bound(xs_.begin() + begin, xs_.begin() + end, window.fromX) -
+                                              xs_.begin());
+    for (; at < end && xs_[at] <= window.toX; ++at) visit(entries_[at]);
   }
   for (const Entry& entry : unplaced_) visit(entry);
 }
