@@ -14,6 +14,7 @@
 #include "platform/render/SdlHandles.h"
 #include "platform/render/ShapeOutline.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/UiPictures.h"
 #include "platform/ui/Text.h"
 
 namespace zx {
@@ -80,6 +81,18 @@ public:
   // target (start with Clear) and draw no figure.
   void PaintKept(const std::function<void()>& paint);
 
+  // Runs `paint` with `target` (a render-target texture) as the target,
+  // cleared to `clear`'s colour at no opacity and free of every clip; false
+  // when the renderer can't draw into it. The frame's target and clips come
+  // back after. Translucent fills of the clear colour then keep their colour
+  // exactly, with the opacity they add up to.
+  bool PaintInto(SDL_Texture* target, const std::function<void()>& paint, Color clear = {0, 0, 0, 0});
+  // A texture (made with PaintInto), or the `source` part of it, over `rect`,
+  // faded by `opacity`, inside the clip, with the texture's blend mode.
+  void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, float opacity, const SDL_Rect* source = nullptr);
+  // The interface's kept pictures (buttons, panels, drawn backdrops).
+  UiPictures& uiPictures() { return uiPictures_; }
+
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);
   void PopClip();
@@ -100,6 +113,7 @@ private:
   std::vector<SDL_Vertex> shapeVertices_;  // reused from one mesh or outline to the next
   std::vector<int> outlineIndices_;
   FigureSprites figures_;
+  UiPictures uiPictures_;
   ShapeMesh figureMesh_;
   ColorGrade grade_;
   bool sketch_ = false;
