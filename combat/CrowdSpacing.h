@@ -7,6 +7,10 @@ class EnemyActions;
 // living enemy closer than `kPersonalSpace` on the floor, harder the closer
 // it is, so that bodies stop merging into one block while each still walks
 // to its own place around the hero.
+//
+// The neighbours come from a CrowdGrid of the listed enemies, taken in list
+// order, so the push is the same, to the bit, as that of a walk over the
+// whole list (`PushByFullWalk`, kept to check it against).
 class CrowdSpacing {
 public:
   static constexpr float kPersonalSpace = 0.9f;
@@ -17,4 +21,6 @@ public:
   // A floor direction (y 0) of length 0 to 1: the share of its walking speed
   // with which `self` steps away from its neighbours.
   static zx::Vec3 Push(const EnemyActions& self);
+  // The same from every listed enemy in turn.
+  static zx::Vec3 PushByFullWalk(const EnemyActions& self);
 };

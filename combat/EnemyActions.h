@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/CrowdGrid.h"
 #include "combat/DIRECTION.h"
 #include "combat/DamageObject.h"
 #include "combat/ENEMYTACTIC.h"
@@ -114,6 +115,8 @@ public:
   bool updateVelocity = false;
 
   zx::Ref<zx::Animator> animator;
+  // The crowd grid's note on this enemy (CrowdGrid::Build).
+  CrowdGrid::Slot crowdSlot;
 
   std::vector<UNITSTATE> NoMovementStates;
   std::vector<UNITSTATE> HitableStates;

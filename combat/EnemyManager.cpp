@@ -14,24 +14,26 @@ bool Contains(const std::vector<zx::Ref<EnemyActions>>& list, const EnemyActions
   return std::any_of(list.begin(), list.end(), [&](const zx::Ref<EnemyActions>& r) { return r.get() == &enemy; });
 }
 
-void Erase(std::vector<zx::Ref<EnemyActions>>& list, const EnemyActions& enemy) {
-  std::erase_if(list, [&](const zx::Ref<EnemyActions>& r) { return r.get() == &enemy; });
+std::size_t Erase(std::vector<zx::Ref<EnemyActions>>& list, const EnemyActions& enemy) {
+  return std::erase_if(list, [&](const zx::Ref<EnemyActions>& r) { return r.get() == &enemy; });
 }
 }  // namespace
 
 void EnemyManager::Prune() {
-  std::erase_if(enemyList, [](const zx::Ref<EnemyActions>& r) { return !r; });
+  if (std::erase_if(enemyList, [](const zx::Ref<EnemyActions>& r) { return !r; }) > 0) ++listVersion;
 }
 
 void EnemyManager::AddEnemyToList(EnemyActions& enemy) {
   Prune();
   EnemyRoster::InstallIfNone();
-  if (!Contains(enemyList, enemy)) enemyList.emplace_back(&enemy);
+  if (Contains(enemyList, enemy)) return;
+  enemyList.emplace_back(&enemy);
+  ++listVersion;
 }
 
 void EnemyManager::RemoveEnemyFromList(EnemyActions& enemy) {
-  const bool listed = Contains(enemyList, enemy);
-  Erase(enemyList, enemy);
+  const bool listed = Erase(enemyList, enemy) > 0;
+  if (listed) ++listVersion;
   Erase(activeEnemies, enemy);
   Erase(enemiesAttackingPlayer, enemy);
   if (listed) SetEnemyTactics();
@@ -105,6 +107,7 @@ int EnemyManager::EnemyCount() {
 
 void EnemyManager::Clear() {
   enemyList.clear();
+  ++listVersion;
   activeEnemies.clear();
   enemiesAttackingPlayer.clear();
 }

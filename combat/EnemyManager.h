@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
   static inline std::vector<zx::Ref<EnemyActions>> activeEnemies;
   // Those given ENGAGE by the last SetEnemyTactics.
   static inline std::vector<zx::Ref<EnemyActions>> enemiesAttackingPlayer;
+  // Moves on with every change the manager makes to enemyList (kept across
+  // runs), so that what is built from the list knows when it is stale.
+  static inline std::uint64_t listVersion = 0;
 
   static void AddEnemyToList(EnemyActions& enemy);
   static void RemoveEnemyFromList(EnemyActions& enemy);

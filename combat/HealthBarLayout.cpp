@@ -48,8 +48,14 @@ const zx::WorldView* HealthBarLayout::View() {
 }
 
 HealthBarLayout& HealthBarLayout::In(zx::World& world) {
-  if (HealthBarLayout* layout = world.FindObjectOfType<HealthBarLayout>(true)) return *layout;
-  return world.CreateObject("HealthBarLayout").AddComponent<HealthBarLayout>();
+  // Kept by handle: the bars of a wave join one after another, and a search
+  // of the whole scene for each would make building a crowd quadratic.
+  static zx::Ref<HealthBarLayout> found;
+  if (HealthBarLayout* layout = found.get(); layout && &layout->gameObject().world() == &world) return *layout;
+  HealthBarLayout* layout = world.FindObjectOfType<HealthBarLayout>(true);
+  if (!layout) layout = &world.CreateObject("HealthBarLayout").AddComponent<HealthBarLayout>();
+  found = layout;
+  return *layout;
 }
 
 void HealthBarLayout::Add(HealthBar& bar) {

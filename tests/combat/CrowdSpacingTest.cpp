@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
+#include "combat/CrowdGrid.h"
 #include "combat/EnemyManager.h"
 #include "platform/core/Transform.h"
 #include "tests/combat/EnemyFixture.h"
@@ -66,6 +72,128 @@ TEST_F(CrowdSpacingTest, AWalkingCrowdAroundTheHeroSpreadsOut) {
       closest = std::min(closest, std::hypot(a.x - b.x, (a.z - b.z) * CrowdSpacing::kDepthWeight));
     }
   EXPECT_GT(closest, CrowdSpacing::kPersonalSpace * 0.5f) << "no two bodies on top of each other";
+}
+
+// Bare enemies (no body, no frames) placed by hand, to compare the grid's
+// push with the walk over the whole list on many scenes quickly.
+class CrowdGridTest : public EnemyFixture {
+protected:
+  EnemyActions& Place(zx::Vec3 at) {
+    zx::GameObject& object = world().CreateObject("Bare" + std::to_string(bare_.size()));
+    object.transform().SetPosition(at);
+    EnemyActions& enemy = object.AddComponent<EnemyActions>();
+    bare_.push_back(&enemy);
+    EnemyManager::AddEnemyToList(enemy);
+    return enemy;
+  }
+
+  static bool SameBits(zx::Vec3 a, zx::Vec3 b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+  }
+
+  // Every placed enemy gets the same push from the grid as from the full walk.
+  void ExpectPushesAsFullWalk(const char* what) {
+    SCOPED_TRACE(what);
+    for (const EnemyActions* enemy : bare_) {
+      const zx::Vec3 grid = CrowdSpacing::Push(*enemy), walk = CrowdSpacing::PushByFullWalk(*enemy);
+      EXPECT_TRUE(SameBits(grid, walk)) << enemy->gameObject().name() << ": grid (" << grid.x << ", " << grid.z
+                                        << ") walk (" << walk.x << ", " << walk.z << ")";
+    }
+  }
+
+  std::vector<EnemyActions*> bare_;
+};
+
+TEST_F(CrowdGridTest, RandomCrowdsPushAsTheFullWalkToTheBit) {
+  struct Case {
+    const char* what;
+    float width, depth;  // the area the crowd stands on
+    int count;
+    float offsetX;
+  };
+  const Case cases[] = {
+      {"a packed crowd", 3, 1.5f, 120, 0},
+      {"a street of scattered bodies", 40, 6, 300, 0},
+      {"a crowd far down the street", 4, 2, 80, 1.0e6f},
+      {"a crowd across the origin", 2, 2, 60, -1},
+      {"a long list with neighbours far apart in it", 600, 2, 1200, 0},
+  };
+  std::mt19937 random(7);
+  for (const Case& c : cases) {
+    EnemyManager::Clear();
+    bare_.clear();
+    std::uniform_real_distribution<float> x(c.offsetX - c.width / 2, c.offsetX + c.width / 2),
+        z(-c.depth / 2, c.depth / 2);
+    for (int i = 0; i < c.count; ++i) {
+      EnemyActions& enemy = Place({x(random), 0, z(random)});
+      // Some share a spot with an earlier one, some lie dead or are switched off.
+      if (i % 9 == 4) enemy.transform().SetPosition(bare_[static_cast<std::size_t>(i / 2)]->transform().position());
+      if (i % 11 == 3) enemy.isDead = true;
+      if (i % 13 == 5) enemy.gameObject().SetActive(false);
+    }
+    CrowdGrid::Forget();  // the spots were shared after the enemies joined
+    ExpectPushesAsFullWalk(c.what);
+  }
+}
+
+TEST_F(CrowdGridTest, EdgeSpotsPushAsTheFullWalkToTheBit) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    std::vector<zx::Vec3> spots;
+  };
+  const float space = CrowdSpacing::kPersonalSpace, weight = CrowdSpacing::kDepthWeight;
+  const float strip = space / 2 / weight;  // the grid's strips, in unweighted depth
+  const Case cases[] = {
+      {"just in and out of reach along the street",
+       {{0, 0, 0}, {space, 0, 0}, {-space, 0, 0}, {std::nextafter(space, 0.0f), 0, 0},
+        {-std::nextafter(space, 0.0f), 0, 0}, {std::nextafter(space, 2.0f), 0, 0}, {2 * space, 0, 0}}},
+      {"on strip borders and just in and out of reach in depth",
+       {{0, 0, 0}, {0, 0, strip}, {0, 0, -strip}, {0, 0, 2 * strip}, {0, 0, std::nextafter(2 * strip, 0.0f)},
+        {0.1f, 0, -2 * strip}, {0.2f, 0, 3 * strip}, {0, 0, space / weight}, {0, 0, std::nextafter(space / weight, 0.0f)}}},
+      {"many on one spot", {{1, 0, 1}, {1, 0, 1}, {1, 0, 1}, {1, 0, 1}, {1.00001f, 0, 1}}},
+      {"signed zeros", {{0, 0, 0}, {-0.0f, 0, -0.0f}, {0, 0, -0.0f}}},
+      {"far off and huge", {{3e38f, 0, 0}, {-3e38f, 0, 0}, {3e38f, 0, 3e38f}, {0, 0, 0}, {0.5f, 0, 0}}},
+      {"not finite", {{inf, 0, 0}, {0, 0, nan}, {nan, 0, 0}, {0, 0, 0}, {0.3f, 0, 0}, {-inf, 0, inf}}},
+  };
+  for (const Case& c : cases) {
+    EnemyManager::Clear();
+    bare_.clear();
+    for (const zx::Vec3 spot : c.spots) Place(spot);
+    ExpectPushesAsFullWalk(c.what);
+  }
+}
+
+TEST_F(CrowdGridTest, FollowsTheListAndTeleportsWithinAFrame) {
+  EnemyActions& a = Place({0, 0, 0});
+  EnemyActions& b = Place({0.5f, 0, 0});
+  ExpectPushesAsFullWalk("built");
+  // Each change below comes with no frame or physics step in between.
+  b.transform().SetPosition({5, 0, 0});
+  Place({5.3f, 0, 0});
+  ExpectPushesAsFullWalk("one more joined");
+  a.transform().SetPosition({4.8f, 0, 0});
+  ExpectPushesAsFullWalk("the asking enemy was moved by hand");
+  EnemyManager::RemoveEnemyFromList(b);
+  ExpectPushesAsFullWalk("one left");
+  EXPECT_EQ(CrowdSpacing::Push(b).x, CrowdSpacing::PushByFullWalk(b).x) << "an enemy off the list still asks";
+}
+
+TEST_F(CrowdSpacingTest, AFightPushesAsTheFullWalkEveryFrame) {
+  SpawnHero({0, 0, 0});
+  std::vector<EnemyAI*> crowd;
+  for (int i = 0; i < 24; ++i)
+    crowd.push_back(&SpawnEnemy("Thug" + std::to_string(i), {(i % 2 ? 1.0f : -1.0f) * (2 + 0.1f * i), 0, 0.05f * (i % 5)}));
+  for (int frame = 0; frame < 120; ++frame) {
+    Frames(1);
+    for (const EnemyAI* enemy : crowd) {
+      const zx::Vec3 grid = CrowdSpacing::Push(*enemy), walk = CrowdSpacing::PushByFullWalk(*enemy);
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(grid.x), std::bit_cast<std::uint32_t>(walk.x)) << "frame " << frame;
+      ASSERT_EQ(std::bit_cast<std::uint32_t>(grid.z), std::bit_cast<std::uint32_t>(walk.z)) << "frame " << frame;
+    }
+  }
 }
 
 }  // namespace
