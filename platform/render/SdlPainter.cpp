@@ -278,6 +278,55 @@ void SdlPainter::PaintKept(const std::function<void()>& paint) {
   previous_.Swap(noted_);
 }
 
+void SdlPainter::PaintLayers(const std::vector<Layer>& layers) {
+  if (layers_.size() < layers.size()) layers_.resize(layers.size());
+  layerCopies_.clear();
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    int left = 0;
+    const bool ok = PrepareLayer(layers_[i], layers[i], left);
+    if (ok) {
+      layerCopies_.push_back({&layers_[i].picture, left});
+      continue;
+    }
+    // Drawn straight: what lies behind goes down first.
+    LayerPicture::CopyAll(renderer_, layerCopies_);
+    layerCopies_.clear();
+    layers[i].paint(layers[i].position, 0);
+  }
+  LayerPicture::CopyAll(renderer_, layerCopies_);
+  layerCopies_.clear();
+}
+
+bool SdlPainter::PrepareLayer(KeptLayer& kept, const Layer& layer, int& left) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // Half a window each side: a layer moving with the level is drawn again
+  // after the camera has gone half a window along.
+  const int margin = layer.pixelsPerUnit != 0 ? (width + 1) / 2 : 0;
+  const auto slid = [&] {
+    return static_cast<int>(std::lround(static_cast<double>(layer.pixelsPerUnit) * (layer.position - kept.anchor)));
+  };
+  if (!kept.anchored || std::abs(slid()) > margin) {
+    kept.anchor = layer.position;
+    kept.anchored = true;
+  }
+  noted_.Clear();
+  noted_.Add(width), noted_.Add(height), noted_.Add(margin), noted_.Add(grade_), noted_.Add(sketch_);
+  if (!clips_.empty()) noted_.MarkUnkeepable();
+  noting_ = true;
+  layer.paint(kept.anchor, margin);
+  noting_ = false;
+  bool copy = kept.picture.ready() && noted_.SameAs(kept.kept);
+  if (!copy && noted_.SameAs(kept.previous)) {
+    copy = kept.picture.Make(renderer_, width + 2 * margin, height, [&] { layer.paint(kept.anchor, margin); });
+    kept.kept = noted_;
+    ApplyClip();
+  }
+  kept.previous.Swap(noted_);
+  left = slid() - margin;
+  return copy;
+}
+
 bool SdlPainter::MakeKept(int width, int height, const std::function<void()>& paint) {
   if (!keptPicture_ || keptWidth_ != width || keptHeight_ != height) {
     kept_.Clear();

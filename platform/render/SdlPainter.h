@@ -9,6 +9,7 @@
 #include "platform/render/ColorGrade.h"
 #include "platform/render/DrawRecord.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/LayerPicture.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/ScreenRect.h"
 #include "platform/render/SdlHandles.h"
@@ -80,6 +81,28 @@ public:
   // target (start with Clear) and draw no figure.
   void PaintKept(const std::function<void()>& paint);
 
+  // One backdrop layer, which slides `pixelsPerUnit` to the right for each
+  // unit its `position` grows (0: it stands still). `paint(anchor, margin)`
+  // draws it as it looks with its position at `anchor`, every column
+  // `margin` pixels to the right, over a target as wide as the window and
+  // two margins.
+  struct Layer {
+    float position = 0, pixelsPerUnit = 0;
+    std::function<void(float anchor, int margin)> paint;
+  };
+  // Paints backdrop layers far to near, each through a kept picture of it
+  // wider than the window by a margin each side (none for a layer that
+  // stands still). While a layer's `paint` draws what its picture was made
+  // from and the layer has slid less than the margin since, the picture is
+  // copied at the slid offset, rounded to a pixel; a layer that slides out
+  // of its margin is anchored afresh. As in PaintKept, a picture is made once
+  // a frame draws what the frame before drew, and until then its layer is
+  // drawn straight, with `paint(position, 0)`. The copies skip what nearer
+  // layers' pictures hide. Pictures are transparent where their layer draws
+  // nothing, so only the first layer must cover the target; layers are told
+  // apart by their place in the list.
+  void PaintLayers(const std::vector<Layer>& layers);
+
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);
   void PopClip();
@@ -107,6 +130,17 @@ private:
   bool noting_ = false;
   DrawRecord noted_, previous_, kept_;
   SdlPtr<SDL_Texture> keptPicture_;
+  struct KeptLayer {
+    LayerPicture picture;
+    DrawRecord kept, previous;
+    float anchor = 0;
+    bool anchored = false;
+  };
+  std::vector<KeptLayer> layers_;
+  std::vector<LayerPicture::Placed> layerCopies_;  // reused from one frame to the next
+  // Whether the layer's picture can be copied this frame (made first if it
+  // is due), and where its left edge goes.
+  bool PrepareLayer(KeptLayer& kept, const Layer& layer, int& left);
   int keptWidth_ = 0, keptHeight_ = 0;
 };
 

@@ -22,6 +22,13 @@ WorldProjection::WorldProjection(const WorldView* view, int windowWidth, int win
       originY_(windowHeight * (view ? view->groundLine : WorldView::kDefaultGroundLine) +
                (view ? view->CurrentLift() : 0) * pixelsPerUnit_) {}
 
+WorldProjection WorldProjection::Anchored(float centreX, float shiftX) const {
+  WorldProjection anchored = *this;
+  anchored.centreX_ = centreX;
+  anchored.originX_ += shiftX;
+  return anchored;
+}
+
 float WorldProjection::ScreenX(float worldX) const { return originX_ - (worldX - centreX_) * pixelsPerUnit_; }
 
 float WorldProjection::ScreenY(float worldY, float worldZ) const {
