@@ -9,6 +9,7 @@
 #include "platform/render/ColorGrade.h"
 #include "platform/render/DrawRecord.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/HaloPictures.h"
 #include "platform/render/LayerPicture.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/ScreenRect.h"
@@ -48,6 +49,10 @@ public:
   // frame key, faces squarely and is not flashing; its triangles otherwise.
   void DrawFigure(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose,
                   const FigureGeometry::Placement& at, Color light);
+  // `rings` circles one inside the other, the outermost filling `outer`'s
+  // width and each a ring's width smaller than the one around it, all in
+  // `color`: a soft disc, copied from a kept picture of it.
+  void FillHalo(const ScreenRect& outer, Color color, int rings);
   // A convex outline filled from its middle, shading from `top` to `bottom` by each point's share.
   void FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom);
   // An upright rectangle shading from `top` at its top edge to `bottom` at its
@@ -123,6 +128,7 @@ private:
   std::vector<SDL_Vertex> shapeVertices_;  // reused from one mesh or outline to the next
   std::vector<int> outlineIndices_;
   FigureSprites figures_;
+  HaloPictures halos_;
   ShapeMesh figureMesh_;
   ColorGrade grade_;
   bool sketch_ = false;
@@ -135,7 +141,16 @@ private:
     DrawRecord kept, previous;
     float anchor = 0;
     bool anchored = false;
+    int version = 0;  // which making of the picture it shows
   };
+  // The frame's layers composed into one picture, for a view that stands
+  // still: made once two frames in a row copy the same pictures to the same
+  // places, then copied whole while they do.
+  SdlPtr<SDL_Texture> composite_;
+  int compositeWidth_ = 0, compositeHeight_ = 0, versions_ = 0;
+  std::vector<std::pair<int, int>> placing_, previousPlacing_, compositePlacing_;
+  std::vector<char> layerKept_;
+  bool CopyComposite(bool make);
   std::vector<KeptLayer> layers_;
   std::vector<LayerPicture::Placed> layerCopies_;  // reused from one frame to the next
   // Whether the layer's picture can be copied this frame (made first if it

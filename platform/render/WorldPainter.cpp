@@ -25,16 +25,24 @@ bool OffScreen(const ScreenRect& r, int width, int height) {
   return r.x + r.w < 0 || r.y + r.h < 0 || r.x > width || r.y > height;
 }
 
-// Pools lie on the floor band, under the sprites; halos shine over them.
+// Pools lie on the floor band, under the sprites; halos shine over them,
+// each a stack of rings of one colour (outermost first), drawn as one.
 void PaintGlows(const std::vector<WorldLighting::Glow>& glows, bool onGround, const ScreenRect& ground,
                 SdlPainter& painter) {
   if (onGround) painter.PushClip(ground);
-  for (const WorldLighting::Glow& glow : glows) {
-    if (glow.onGround != onGround) continue;
-    if (onGround)
+  for (std::size_t i = 0; i < glows.size();) {
+    const WorldLighting::Glow& glow = glows[i];
+    if (glow.onGround != onGround) {
+      ++i;
+      continue;
+    }
+    if (onGround) {
       painter.FillRect(glow.rect, glow.color);
-    else
-      painter.FillRoundedRect(glow.rect, glow.rect.w / 2, glow.color);
+      ++i;
+      continue;
+    }
+    painter.FillHalo(glow.rect, glow.color, WorldLighting::kGlowRings);
+    i += WorldLighting::kGlowRings;
   }
   if (onGround) painter.PopClip();
 }
@@ -114,12 +122,11 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   const std::vector<const WorldSprite*> sprites = WorldProjection::SpritesFarToNear(world);
 
   // `width` is the target's: the window's, or a backdrop layer's picture's.
-  const auto paintSprite = [&](const WorldSprite& sprite, const WorldProjection& seen, int width) {
+  const auto paintSprite = [&](const WorldSprite& sprite, float factor, const WorldProjection& seen, int width) {
     const Transform& t = sprite.transform();
     const Vec3 scale = t.lossyScale();
     const ScreenRect rect = seen.SpriteRect(t.position(), sprite.width * std::abs(scale.x),
-                                            sprite.height * std::abs(scale.y),
-                                            ParallaxLayer::FactorOf(sprite.gameObject()));
+                                            sprite.height * std::abs(scale.y), factor);
     if (rect.IsEmpty() || OffScreen(rect, width, windowHeight)) return;
     if (sprite.sprite.empty())
       WorldSpritePainter::Paint(sprite, rect, lighting, painter, width);
@@ -150,7 +157,7 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
                         if (run.withPools)
                           PaintGlows(lighting.Glows(seen), true,
                                      {0, groundTop, static_cast<float>(width), windowHeight - groundTop}, painter);
-                        for (auto it = run.begin; it != run.end; ++it) paintSprite(**it, seen, width);
+                        for (auto it = run.begin; it != run.end; ++it) paintSprite(**it, run.factor, seen, width);
                       }});
   }
   painter.PaintLayers(layers);
@@ -166,7 +173,7 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
       }
       continue;
     }
-    paintSprite(**it, projection, windowWidth);
+    paintSprite(**it, ParallaxLayer::FactorOf((*it)->gameObject()), projection, windowWidth);
   }
   shapes.Clear();
   EffectBursts::AddTo(projection, shapes);
