@@ -16,8 +16,6 @@ Uint32 Straight(Uint32 pixel) {
   return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
-enum class Tile { Empty, Opaque, Mixed };
-
 }  // namespace
 
 bool LayerPicture::Make(SDL_Renderer* renderer, int width, int height, const std::function<void()>& draw) {
@@ -46,35 +44,39 @@ bool LayerPicture::Settle(SDL_Renderer* renderer) {
   pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
   const int pitch = width_ * static_cast<int>(sizeof(Uint32));
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) != 0) return false;
+  const int columns = (width_ + kTileWidth - 1) / kTileWidth;
+  std::vector<char> shown(static_cast<std::size_t>(columns)), opaque(static_cast<std::size_t>(columns));
   bool translucent = false;
-  for (Uint32& p : pixels_) {
-    const Uint32 straight = Straight(p);
-    translucent = translucent || straight != p;
-    p = straight;
-  }
-  if (translucent && SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), pitch) != 0) return false;
   bands_.assign(static_cast<std::size_t>((height_ + kTileHeight - 1) / kTileHeight), {});
   for (std::size_t band = 0; band < bands_.size(); ++band) {
+    std::fill(shown.begin(), shown.end(), 0);
+    std::fill(opaque.begin(), opaque.end(), 1);
     const int top = static_cast<int>(band) * kTileHeight, bottom = std::min(height_, top + kTileHeight);
-    std::vector<Run>& runs = bands_[band];
-    for (int x = 0; x < width_; x += kTileWidth) {
-      const int right = std::min(width_, x + kTileWidth);
-      bool anyShown = false, allOpaque = true;
-      for (int y = top; y < bottom; ++y)
-        for (int i = x; i < right; ++i) {
-          const Uint32 a = Alpha(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + i]);
-          anyShown = anyShown || a != 0;
-          allOpaque = allOpaque && a == 255;
+    for (int y = top; y < bottom; ++y) {
+      Uint32* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+      for (int x = 0; x < width_; ++x) {
+        const Uint32 a = Alpha(row[x]);
+        const auto tile = static_cast<std::size_t>(x / kTileWidth);
+        shown[tile] |= a != 0;
+        opaque[tile] &= a == 255;
+        if (a != 0 && a != 255) {
+          row[x] = Straight(row[x]);
+          translucent = true;
         }
-      const Tile tile = !anyShown ? Tile::Empty : allOpaque ? Tile::Opaque : Tile::Mixed;
-      if (tile == Tile::Empty) continue;
-      const bool opaque = tile == Tile::Opaque;
-      if (!runs.empty() && runs.back().opaque == opaque && runs.back().x + runs.back().width == x)
+      }
+    }
+    std::vector<Run>& runs = bands_[band];
+    for (int tile = 0; tile < columns; ++tile) {
+      if (!shown[static_cast<std::size_t>(tile)]) continue;
+      const int x = tile * kTileWidth, right = std::min(width_, x + kTileWidth);
+      const bool isOpaque = opaque[static_cast<std::size_t>(tile)];
+      if (!runs.empty() && runs.back().opaque == isOpaque && runs.back().x + runs.back().width == x)
         runs.back().width += right - x;
       else
-        runs.push_back({x, right - x, opaque});
+        runs.push_back({x, right - x, isOpaque});
     }
   }
+  if (translucent && SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), pitch) != 0) return false;
   SDL_SetTextureColorMod(texture_.get(), 255, 255, 255);
   SDL_SetTextureAlphaMod(texture_.get(), 255);
   return true;
