@@ -54,14 +54,20 @@ bool LayerPicture::Settle(SDL_Renderer* renderer) {
     const int top = static_cast<int>(band) * kTileHeight, bottom = std::min(height_, top + kTileHeight);
     for (int y = top; y < bottom; ++y) {
       Uint32* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-      for (int x = 0; x < width_; ++x) {
-        const Uint32 a = Alpha(row[x]);
-        const auto tile = static_cast<std::size_t>(x / kTileWidth);
-        shown[tile] |= a != 0;
-        opaque[tile] &= a == 255;
-        if (a != 0 && a != 255) {
-          row[x] = Straight(row[x]);
-          translucent = true;
+      for (int tile = 0; tile < columns; ++tile) {
+        Uint32* from = row + tile * kTileWidth;
+        Uint32* to = row + std::min(width_, (tile + 1) * kTileWidth);
+        // All bits of the alphas at once: any set, and all set.
+        Uint32 any = 0, all = ~Uint32{0};
+        for (const Uint32* p = from; p != to; ++p) any |= *p, all &= *p;
+        const bool rowShown = Alpha(any) != 0, rowOpaque = Alpha(all) == 255;
+        shown[static_cast<std::size_t>(tile)] |= rowShown;
+        opaque[static_cast<std::size_t>(tile)] &= rowOpaque;
+        if (!rowShown || rowOpaque) continue;
+        for (Uint32* p = from; p != to; ++p) {
+          const Uint32 straight = Straight(*p);
+          translucent = translucent || straight != *p;
+          *p = straight;
         }
       }
     }
