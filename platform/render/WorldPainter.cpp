@@ -143,20 +143,31 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   const bool pools = std::any_of(glows.begin(), glows.end(), [](const WorldLighting::Glow& g) { return g.onGround; });
   const std::vector<BackdropRun> runs = SplitByFactor(sprites.begin(), firstFigure, pools);
   const float centreX = projection.centreX();
+  const Color floorColor = lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround);
   std::vector<SdlPainter::Layer> layers;
   layers.push_back({centreX, 0, [&](float, int margin) {
                       const float width = static_cast<float>(windowWidth + 2 * margin);
                       PaintSky(view, lighting, groundTop, static_cast<int>(width), painter);
-                      painter.FillRect({0, groundTop, width, windowHeight - groundTop},
-                                       lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround));
+                      painter.FillRect({0, groundTop, width, windowHeight - groundTop}, floorColor);
                     }});
+  // The pools' layer lays its own floor under them when nothing farther
+  // reaches the floor band: the same pixels, but its picture is then opaque
+  // there and the pools are not blended again every frame.
+  bool floorUnderPools = true;
+  for (auto run = runs.begin(); run != runs.end() && !run->withPools && floorUnderPools; ++run)
+    for (auto it = run->begin; it != run->end && floorUnderPools; ++it) {
+      const Transform& t = (*it)->transform();
+      const ScreenRect rect = projection.SpriteRect(t.position(), (*it)->width * std::abs(t.lossyScale().x),
+                                                    (*it)->height * std::abs(t.lossyScale().y));
+      floorUnderPools = rect.IsEmpty() || rect.y + rect.h <= groundTop;
+    }
   for (const BackdropRun& run : runs) {
     layers.push_back({centreX, run.factor * projection.pixelsPerUnit(), [&](float anchor, int margin) {
                         const WorldProjection seen = projection.Anchored(anchor, static_cast<float>(margin));
                         const int width = windowWidth + 2 * margin;
-                        if (run.withPools)
-                          PaintGlows(lighting.Glows(seen), true,
-                                     {0, groundTop, static_cast<float>(width), windowHeight - groundTop}, painter);
+                        const ScreenRect band{0, groundTop, static_cast<float>(width), windowHeight - groundTop};
+                        if (run.withPools && floorUnderPools) painter.FillRect(band, floorColor);
+                        if (run.withPools) PaintGlows(lighting.Glows(seen), true, band, painter);
                         for (auto it = run.begin; it != run.end; ++it) paintSprite(**it, run.factor, seen, width);
                       }});
   }
