@@ -26,7 +26,7 @@ DailyReward& BuildDailyReward(zx::World& world, zx::GameObject& canvas, zx::Text
   panel.transform().localScale = zx::Vec3::Zero();
   panel.SetActive(false);
   Rect(world, panel, "Dim", 0, 0, kCanvasW, kCanvasH, kDim);
-  Rect(world, panel, "Frame", 0, 0, 820, 470, kPanel);
+  Card(world, panel, "Frame", 0, 0, 820, 470, kPanel);
   Label(world, panel, "Title", "DAILY REWARD", 50, 0, 185, kTitle, true);
   Label(world, panel, "Subtitle", "Come back every day for more coins!", 24, 0, 135, kMuted);
   reward.panel = panel;
@@ -40,12 +40,12 @@ DailyReward& BuildDailyReward(zx::World& world, zx::GameObject& canvas, zx::Text
     Caption(button).transform().localPosition.y = 60;
     ButtonLabel(world, button, "Coins", std::to_string(kDayCoins[day - 1]), 40, -5, kGold, true);
     ButtonLabel(world, button, "CoinsCaption", "COINS", 20, -50, kMuted);
-    Rect(world, button.gameObject(), "Shine", 0, 96, 170, 8, kGold).gameObject().SetActive(false);
+    RoundedRect(world, button.gameObject(), "Shine", 0, 96, 170, 8, kGold).gameObject().SetActive(false);
     button.interactable = false;
     button.AddSceneListener(reward, "OnClaimReward", {kDayCoins[day - 1]});
     reward.claimButton.emplace_back(button);
 
-    zx::Image& marker = Rect(world, panel, name + "Today", x, 110, 120, 34, kGold);
+    zx::Image& marker = RoundedRect(world, panel, name + "Today", x, 110, 120, 34, kGold);
     Label(world, marker.gameObject(), "Label", "TODAY", 22, 0, 0, kDarkText, true).width = 120;
     marker.gameObject().SetActive(false);
     reward.todaySymbol.emplace_back(marker.gameObject());

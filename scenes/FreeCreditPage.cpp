@@ -25,7 +25,7 @@ const std::vector<std::string> kVideoIds = {"Zx7fTq1aB2c", "Zx9kLm3nP4q", "Zx2rS
 zx::Button& Offer(zx::World& world, zx::GameObject& page, const std::string& name, const std::string& what,
                   const std::string& pays, const std::string& caption, float y, zx::Color colour,
                   zx::Component& target, const std::string& handler) {
-  Rect(world, page, name + "Row", 0, y, kRowWidth, 68, kRow);
+  Card(world, page, name + "Row", 0, y, kRowWidth, 68, kRow);
   zx::Text& label = Label(world, page, name + "What", what, 24, -80, y + 12, kBody, true);
   label.width = 380;
   label.align = zx::Text::Align::Left;
@@ -44,7 +44,7 @@ zx::GameObject& CreateFreeCreditPage(zx::World& world, zx::GameObject& adsParent
   page.AddComponent<zx::Canvas>().sortOrder = kSortOrder;
   auto& panel = page.AddComponent<JFreeCredit>();
   Rect(world, page, "Dim", 0, 0, zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight, kDim);
-  Rect(world, page, "Frame", 0, -15, 640, 690, kPanel);
+  Card(world, page, "Frame", 0, -15, 640, 690, kPanel);
   Label(world, page, "Title", "FREE CREDIT", 48, 0, 282, kTitle, true);
   Rect(world, page, "Accent", 0, 250, 300, 5, kAccent);
   Label(world, page, "Hint", "Earn coins for a little help", 24, 0, 215, kMuted);

@@ -101,10 +101,9 @@ void Padlock(zx::World& world, zx::GameObject& parent, float x, float y, float s
   Rect(world, parent, "Keyhole", x, y + 0.5f * u, 1.6f * u, 3 * u, kDarkText);
 }
 
-// A coin drawn as two squares, the rim and the face.
+// The gold coin the window draws by code (platform/render/DrawnPictures), as on the current menu.
 void Coin(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float size) {
-  Rect(world, parent, name, x, y, size, size, Shade(kGold, 0.75f));
-  Rect(world, parent, name + "Face", x, y, size * 0.7f, size * 0.7f, kGold);
+  Rect(world, parent, name, x, y, size, size, {1, 1, 1, 1}).sprite = "coin";
 }
 
 // ---- Backdrop --------------------------------------------------------------------------

@@ -51,8 +51,9 @@ using namespace palette;
 // ---- Look ---------------------------------------------------------------------
 
 constexpr zx::Color kSky{0.11f, 0.1f, 0.17f, 1};
-constexpr zx::Color kSkyline{0.07f, 0.07f, 0.11f, 1};
 constexpr zx::Color kStreet{0.19f, 0.13f, 0.11f, 1};
+constexpr zx::Color kPavement{0.27f, 0.2f, 0.18f, 1};
+constexpr zx::Color kLaneMark{0.55f, 0.48f, 0.3f, 1};
 constexpr zx::Color kLevelTile{0.22f, 0.3f, 0.5f, 1};
 constexpr zx::Color kMapOne{0.16f, 0.45f, 0.3f, 1};
 constexpr zx::Color kMapTwo{0.55f, 0.24f, 0.16f, 1};
@@ -67,6 +68,7 @@ constexpr float kTopRowY = 318;
 constexpr const char* kSwitchOnPicture = "switch-on";
 constexpr const char* kSwitchOffPicture = "switch-off";
 constexpr const char* kCoinPicture = "coin";
+constexpr const char* kSkylinePicture = "night-skyline";
 constexpr float kBackButtonX = -520;
 constexpr float kCanvasW = zx::Canvas::kReferenceWidth;
 constexpr float kCanvasH = zx::Canvas::kReferenceHeight;
@@ -87,16 +89,17 @@ void PageTitle(zx::World& world, PageParts& parts, const std::string& slideName,
   Label(world, slide, "Title", title, 52, 0, 235, kTitle, true);
 }
 
-// The street the camera looks at: always there, behind every page.
+// The street the camera looks at: always there, behind every page. The night
+// skyline over it is drawn by code and kept as one picture.
 void CreateWorldBackdrop(zx::World& world, zx::GameObject& canvas) {
   zx::GameObject& street = world.CreateObject("World", &canvas);
-  Rect(world, street, "Sky", 0, 0, kCanvasW, kCanvasH, kSky);
-  const float towers[][3] = {{-520, 170, 200}, {-330, 130, 290}, {-130, 190, 230},
-                             {90, 150, 300},   {300, 210, 210},  {510, 160, 270}};
-  int n = 0;
-  for (const auto& t : towers) Rect(world, street, "Tower" + std::to_string(++n), t[0], -160 + t[2] / 2, t[1], t[2], kSkyline);
+  Rect(world, street, "Sky", 0, 0, kCanvasW, kCanvasH, kWhite).sprite = kSkylinePicture;
   Rect(world, street, "Street", 0, -270, kCanvasW, 180, kStreet);
+  Rect(world, street, "Pavement", 0, -192, kCanvasW, 18, kPavement);
   Rect(world, street, "Kerb", 0, -180, kCanvasW, 6, kAccent);
+  // The lane's dashes, far below the buttons' row.
+  for (int i = 0; i < 8; ++i)
+    Rect(world, street, "LaneMark" + std::to_string(i + 1), -560 + 160.0f * i, -340, 90, 6, kLaneMark);
 }
 
 zx::Ref<PageTween> CreateMenuPage(zx::World& world, zx::GameObject& canvas, Menu& menu, zx::Text*& timerLabel) {
@@ -158,7 +161,7 @@ void SettingSwitch(zx::World& world, zx::GameObject& panel, const std::string& n
 zx::Ref<PageTween> CreateSettingsPage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
   PageParts parts(world, canvas, "SettingsPage");
   zx::GameObject& panel = parts.Pop("SettingsPanel", 0, -10, 0.05f, 0.3f);
-  Rect(world, panel, "Frame", 0, 0, 640, 460, kPanel);
+  Card(world, panel, "Frame", 0, -20, 640, 500, kPanel);
   Label(world, panel, "Title", "SETTINGS", 48, 0, 175, kTitle, true);
   SettingSwitch<SoundOnOff>(world, panel, "Sound", "SOUND", 95, "SwitchSound");
   SettingSwitch<MusicOnOff>(world, panel, "Music", "MUSIC", 30, "SwitchMusic");
@@ -204,7 +207,7 @@ void CreateMapButton(zx::World& world, zx::GameObject& slide, int id, float x, z
   zx::GameObject& open = world.CreateObject("Open", &button.gameObject());
   LookLabel(world, button, open, "OpenLabel", "OPEN", 30, -70, kGold);
   zx::GameObject& locked = world.CreateObject("Locked", &button.gameObject());
-  Rect(world, locked, "Shade", 0, 0, 420, 280, kLockShade);
+  RoundedRect(world, locked, "Shade", 0, 0, 420, 280, kLockShade);
   Padlock(world, locked, 0, -55, 60);
   LookLabel(world, button, locked, "LockedLabel", "LOCKED", 24, -112, kMuted);
   mode.unlockObj = open;
@@ -239,13 +242,13 @@ void CreateLevelTile(zx::World& world, zx::GameObject& list, int n) {
   button.AddSceneListener(level, "OnClick");
 
   zx::GameObject& open = world.CreateObject("Open", &button.gameObject());
-  Rect(world, open, "ScoreStrip", 0, -26, kTileW - 16, 52, kScoreStrip);
+  RoundedRect(world, open, "ScoreStrip", 0, -26, kTileW - 16, 52, kScoreStrip);
   LookLabel(world, button, open, "BestCaption", "BEST", 20, -12, kMuted);
   level.bextscoreText = LookLabel(world, button, open, "BestScore", "----", 24, -38, kGold);
   level.unlockObj = open;
 
   zx::GameObject& locked = world.CreateObject("Locked", &button.gameObject());
-  Rect(world, locked, "Shade", 0, 0, kTileW, kTileH, kLockShade);
+  RoundedRect(world, locked, "Shade", 0, 0, kTileW, kTileH, kLockShade);
   Padlock(world, locked, -40, -30, 34);
   zx::Text& videos = LookLabel(world, button, locked, "Videos", "", 26, -28, kMuted);
   videos.transform().localPosition.x = 36;
@@ -274,7 +277,8 @@ zx::Ref<PageTween> CreateLevelSelectionPage(zx::World& world, zx::GameObject& ca
 // A hero in a fighting stance, its own figure, under `parent`, centred on it
 // and `height` canvas units tall, with its shadow on the card's floor.
 void DrawHeroPortrait(zx::World& world, zx::GameObject& parent, const HeroProfile& hero, float height) {
-  Rect(world, parent, "Shadow", 0, -height * 0.48f, height * 0.5f, height * 0.04f, {0, 0, 0, 0.35f});
+  Rect(world, parent, "Shadow", 0, -height * 0.48f, height * 0.62f, height * 0.09f, {0, 0, 0, 0.6f}).look =
+      zx::Image::Look::Shadow;
   UnitFigure::AddPortrait(world, parent, "Figure", hero.look, 0, 0, height * 0.8f, height, false);
 }
 
@@ -293,7 +297,7 @@ zx::FillBar& StatBar(zx::World& world, zx::GameObject& parent, const std::string
 // The card with one figure per hero (entry 0 is no hero) and the buttons that turn it.
 void CreateHeroCard(zx::World& world, PageParts& parts, Menu& menu) {
   zx::GameObject& card = parts.Pop("HeroCard", -290, 0, 0.1f, 0.3f);
-  Rect(world, card, "Frame", 0, 0, 340, 400, kPanel);
+  Card(world, card, "Frame", 0, 0, 340, 400, kPanel);
   Rect(world, card, "Floor", 0, -150, 340, 60, kRow);
   menu.players.assign(1, zx::ObjectRef());
   menu.playerNames.assign(1, "");
@@ -314,7 +318,7 @@ void CreateHeroCard(zx::World& world, PageParts& parts, Menu& menu) {
 // Name, stats, and the ways to get a locked hero (or the mark of an unlocked one).
 void CreateHeroInfo(zx::World& world, PageParts& parts, Menu& menu) {
   zx::GameObject& info = parts.Pop("HeroInfo", 250, 0, 0.15f, 0.3f);
-  Rect(world, info, "Frame", 0, 0, 520, 400, kPanel);
+  Card(world, info, "Frame", 0, 0, 520, 400, kPanel);
   zx::Text& name = Label(world, info, "HeroNameLabel", "", 48, 0, 150, kTitle, true);
   name.width = 500;
   menu.playerNameText = name;
@@ -337,7 +341,7 @@ void CreateHeroInfo(zx::World& world, PageParts& parts, Menu& menu) {
   menu.playerWatchCountText = ButtonLabel(world, video, "Videos", "", 28, -16, kBody, true);
   menu.playerVideoButton = video.gameObject();
 
-  zx::Image& owned = Rect(world, info, "UnlockedMark", 0, -120, 300, 70, kGood);
+  zx::Image& owned = Card(world, info, "UnlockedMark", 0, -120, 300, 70, kGood);
   Label(world, owned.gameObject(), "Label", "UNLOCKED", 34, 0, 0, kGold, true).width = 300;
   menu.playerUnlockedObj = owned.gameObject();
 }
@@ -359,7 +363,7 @@ zx::Ref<PageTween> CreatePlayerSelectionPage(zx::World& world, zx::GameObject& c
 zx::Ref<PageTween> CreateCurrencyPanel(zx::World& world, zx::GameObject& canvas, Menu& menu) {
   PageParts parts(world, canvas, "CurrencyPanel");
   zx::GameObject& slide = parts.Slide("CurrencySlide", TweenDirection::up, 0, 0.3f);
-  Rect(world, slide, "CoinFrame", 515, kTopRowY, 240, 58, {0, 0, 0, 0.45f});
+  Card(world, slide, "CoinFrame", 515, kTopRowY, 240, 58, {0, 0, 0, 0.45f});
   zx::Button& add = CreateButton(world, slide, "AddCoinsButton", "+", 605, kTopRowY, 48, 48, kGold, 36);
   Caption(add).color = kDarkText;
   add.AddSceneListener(menu, "CurrancyButtton");
@@ -384,12 +388,12 @@ zx::Text& CreateCoinDisplay(zx::World& world, zx::GameObject& canvas) {
 zx::Ref<PageTween> CreateStorePage(zx::World& world, zx::GameObject& canvas, Menu& menu) {
   PageParts parts(world, canvas, "StorePage");
   zx::GameObject& panel = parts.Pop("StorePanel", 0, -20, 0, 0.3f);
-  Rect(world, panel, "Frame", 0, 0, 720, 500, kPanel);
+  Card(world, panel, "Frame", 0, 0, 720, 500, kPanel);
   Label(world, panel, "Title", "COIN STORE", 48, 0, 190, kTitle, true);
   const char* packs[][2] = {{"1,000 COINS", "$0.99"}, {"5,000 COINS", "$3.99"}, {"12,000 COINS", "$7.99"},
                             {"30,000 COINS", "$14.99"}};
   for (int i = 0; i < 4; ++i) {
-    zx::Image& row = Rect(world, panel, "Pack" + std::to_string(i + 1), 0, 95 - 80.0f * i, 600, 64, kRow);
+    zx::Image& row = Card(world, panel, "Pack" + std::to_string(i + 1), 0, 95 - 80.0f * i, 600, 64, kRow);
     Rect(world, row.gameObject(), "CoinIcon", -265, 0, 38, 38, kWhite).sprite = kCoinPicture;
     zx::Text& coins = Label(world, row.gameObject(), "Coins", packs[i][0], 28, -82, 0, kGold, true);
     coins.width = 300;
@@ -406,7 +410,7 @@ zx::GameObject& CreateExitPage(zx::World& world, zx::GameObject& canvas, Menu& m
   zx::GameObject& page = world.CreateObject("ExitGamePage", &canvas);
   page.SetActive(false);
   Rect(world, page, "Dim", 0, 0, kCanvasW, kCanvasH, kDim);
-  Rect(world, page, "Frame", 0, 0, 560, 300, kPanel);
+  Card(world, page, "Frame", 0, 0, 560, 300, kPanel);
   Label(world, page, "Title", "Quit?", 52, 0, 60, kTitle, true);
   CreateButton(world, page, "ExitYesButton", "Yes", -120, -60, 200, 70, kPrimary, 32).AddSceneListener(menu, "YesExit");
   CreateButton(world, page, "ExitNoButton", "No", 120, -60, 200, 70, kSecondary, 32).AddSceneListener(menu, "NoExit");

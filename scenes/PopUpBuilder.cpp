@@ -41,6 +41,13 @@ zx::GameObject& PopUpCanvas(zx::World& world, zx::GameObject* canvas) {
   return canvas ? *canvas : CreateCanvasObject(world, "PopUpCanvas", kOwnCanvasOrder);
 }
 
+// The popup's rounded frame with its header strip across the top, centred on `root`.
+zx::GameObject& CardPanel(zx::World& world, zx::GameObject& root, float width, float height) {
+  zx::Image& frame = CreatePanel(world, root, "Frame", width, height, kFrame);
+  frame.look = zx::Image::Look::Panel;
+  CreatePanel(world, frame.gameObject(), "Header", width, 80, kHeader, height / 2 - 40).look = zx::Image::Look::Rounded;
+  return frame.gameObject();
+}
 }  // namespace
 
 PopUpManager& BuildPopUp(zx::World& world, zx::GameObject* canvas) {
@@ -49,8 +56,7 @@ PopUpManager& BuildPopUp(zx::World& world, zx::GameObject* canvas) {
   PopUpManager& popup = root.AddComponent<PopUpManager>();
 
   CreatePanel(world, root, "Dim", zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight, kDim);
-  zx::GameObject& frame = CreatePanel(world, root, "Frame", kFrameWidth, kFrameHeight, kFrame).gameObject();
-  CreatePanel(world, frame, "Header", kFrameWidth, 80, kHeader, kFrameHeight / 2 - 40);
+  zx::GameObject& frame = CardPanel(world, root, kFrameWidth, kFrameHeight);
   popup.titleTxt = Line(world, frame, "TitleText", 44, kFrameHeight / 2 - 40, kTitle, true);
   popup.destTTxt = Line(world, frame, "TopText", 34, 100, kGold, true);
   popup.destMTxt = Line(world, frame, "MiddleText", 28, 30, kBody);
@@ -84,8 +90,7 @@ VideoPopUp& BuildVideoPopUp(zx::World& world, zx::GameObject& canvas, const std:
   popup.nVideosToWatch = videosPerHero;
 
   CreatePanel(world, root, "Dim", zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight, kDim);
-  zx::GameObject& frame = CreatePanel(world, root, "Frame", 640, 360, kFrame).gameObject();
-  CreatePanel(world, frame, "Header", 640, 80, kHeader, 140);
+  zx::GameObject& frame = CardPanel(world, root, 640, 360);
   Line(world, frame, "TitleText", 40, 140, kTitle, true).text = "FREE HERO";
   zx::Text& message = Line(world, frame, "MessageText", 30, 45, kBody);
   message.width = 580;

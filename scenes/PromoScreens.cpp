@@ -40,7 +40,7 @@ zx::Image& Dim(zx::World& world, zx::GameObject& screen) {
 }
 
 zx::Image& Card(zx::World& world, zx::GameObject& screen, float w, float h, float y = 0) {
-  return Rect(world, screen, "Card", 0, y, w, h, palette::kPanel);
+  return ::Card(world, screen, "Card", 0, y, w, h, palette::kPanel);
 }
 
 void Heading(zx::World& world, zx::GameObject& parent, const std::string& text, float y) {
@@ -92,7 +92,7 @@ void BuildExitPage(zx::World& world, zx::GameObject& canvas, JAdsHandler& presen
   info.AddSceneListener(presenter, "OnShowInfoExitPage");
   QuitButton(world, page, "ExitPageQuit", -140, -260);
   HideAllButton(world, page, presenter, "ExitPagePlayOn", "PLAY ON", 140, -260);
-  zx::Image& infoCard = Rect(world, page, "InfoCard", 0, 20, 720, 150, palette::kHeaderStrip);
+  zx::Image& infoCard = ::Card(world, page, "InfoCard", 0, 20, 720, 150, palette::kHeaderStrip);
   Label(world, infoCard.gameObject(), "InfoText", "Another game from the makers of Zentharox.", 26, 0, 22,
         palette::kBody);
   Label(world, infoCard.gameObject(), "InfoHint", "Tap its picture to open it in the store.", 22, 0, -24,
@@ -113,6 +113,7 @@ void BuildExitPage2(zx::World& world, zx::GameObject& canvas, JAdsHandler& prese
     list.exitPics.push_back(PictureSlot(world, page, "ExitGame" + std::to_string(i), x, 40, 230, 230));
     // A download button's face: it takes taps once its game's picture came.
     zx::Image& download = Rect(world, page, "Download" + std::to_string(i), x, -115, 230, 56, palette::kGood);
+    download.look = zx::Image::Look::Button;
     Label(world, download.gameObject(), "Label", "DOWNLOAD", 24, 0, 0, palette::kWhite, true).width = 230;
     list.downloadPics.push_back(download);
   }

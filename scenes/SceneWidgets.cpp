@@ -63,10 +63,25 @@ zx::Image& Rect(zx::World& world, zx::GameObject& parent, const std::string& nam
   return rect;
 }
 
+zx::Image& Card(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
+                float h, zx::Color color) {
+  zx::Image& card = Rect(world, parent, name, x, y, w, h, color);
+  card.look = zx::Image::Look::Panel;
+  return card;
+}
+
+zx::Image& RoundedRect(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
+                       float h, zx::Color color) {
+  zx::Image& rect = Rect(world, parent, name, x, y, w, h, color);
+  rect.look = zx::Image::Look::Rounded;
+  return rect;
+}
+
 zx::Button& CreateButton(zx::World& world, zx::GameObject& parent, const std::string& name,
                          const std::string& caption, float x, float y, float w, float h, zx::Color color,
                          int fontSize) {
   zx::Image& face = Rect(world, parent, name, x, y, w, h, color);
+  face.look = zx::Image::Look::Button;
   zx::Text& label = Label(world, face.gameObject(), "Label", caption, fontSize, 0, 0, palette::kWhite, true);
   label.width = w;
   return face.gameObject().AddComponent<zx::Button>();

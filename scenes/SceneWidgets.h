@@ -34,7 +34,16 @@ zx::Text& Label(zx::World& world, zx::GameObject& parent, const std::string& nam
 zx::Image& Rect(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
                 float h, zx::Color color);
 
-// A coloured button with a centred bold caption (its child "Label").
+// A panel under `parent`, centred at (x, y): rounded, with a fine lighter border.
+zx::Image& Card(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
+                float h, zx::Color color);
+
+// A filled rectangle with a button's rounded corners: a strip or a shade on a button, a row in a panel.
+zx::Image& RoundedRect(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
+                       float h, zx::Color color);
+
+// A raised button (rounded, shaded, with a drop shadow) in `color`, with a
+// centred bold caption (its child "Label").
 zx::Button& CreateButton(zx::World& world, zx::GameObject& parent, const std::string& name,
                          const std::string& caption, float x, float y, float w, float h, zx::Color color,
                          int fontSize = 28);

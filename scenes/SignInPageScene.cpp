@@ -42,7 +42,7 @@ void CreateHeader(zx::World& world, zx::GameObject& canvas) {
 zx::GameObject& CreatePage(zx::World& world, zx::GameObject& canvas, const std::string& name) {
   zx::GameObject& page = world.CreateObject(name, &canvas);
   page.transform().localPosition = {0, kPanelY, 0};
-  CreatePanel(world, page, "Frame", kPanelWidth, kPanelHeight, kPageFrame);
+  CreatePanel(world, page, "Frame", kPanelWidth, kPanelHeight, kPageFrame).look = zx::Image::Look::Panel;
   return page;
 }
 

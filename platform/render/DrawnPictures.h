@@ -10,8 +10,10 @@ class SdlPainter;
 
 // Interface pictures the window draws by code instead of loading a file:
 // "coin" (a gold coin with a rim and a shine), "switch-on" and "switch-off"
-// (a rounded on/off switch with its knob to the right or left). Drawn at any
-// size, tinted by `tint` (white: as designed).
+// (a rounded on/off switch with its knob to the right or left),
+// "night-skyline" (a dusk sky with stars and the moon over two rows of towers
+// with lit windows, kept as a picture per size). Drawn at any size, tinted by
+// `tint` (white: as designed).
 class DrawnPictures {
 public:
   // False (and nothing drawn) when `name` is not one of them.
@@ -20,6 +22,8 @@ public:
 private:
   static void Coin(const ScreenRect& rect, Color tint, SdlPainter& painter);
   static void Switch(bool on, const ScreenRect& rect, Color tint, SdlPainter& painter);
+  static void Skyline(const ScreenRect& rect, Color tint, SdlPainter& painter);
+  static void PaintSkyline(const ScreenRect& box, Color tint, SdlPainter& painter);
 };
 
 }  // namespace zx

@@ -25,7 +25,8 @@ Color LabelColorOn(Color fill) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string pictureDirectory)
-    : renderer_(renderer), texts_(renderer, fonts_), pictures_(renderer, std::move(pictureDirectory)), figures_(renderer), halos_(renderer) {}
+    : renderer_(renderer), texts_(renderer, fonts_), pictures_(renderer, std::move(pictureDirectory)), figures_(renderer),
+      halos_(renderer), uiPictures_(renderer) {}
 
 void SdlPainter::Clear(Color color) {
   if (noting_) {
@@ -248,6 +249,35 @@ SdlPainter::Size SdlPainter::MeasureText(const std::string& text, const TextLook
   const TextCache::Rendered rendered = texts_.Get(text, look.pixelSize, look.bold, look.wrapWidth, look.align);
   if (!rendered.texture) return {};
   return {rendered.width * look.scaleX, rendered.height * look.scaleY};
+}
+
+bool SdlPainter::PaintInto(SDL_Texture* target, const std::function<void()>& paint, Color clear) {
+  if (noting_) return false;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
+  std::vector<SDL_Rect> outerClips;
+  outerClips.swap(clips_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), 0);
+  SDL_RenderClear(renderer_);
+  paint();
+  clips_.swap(outerClips);
+  SDL_SetRenderTarget(renderer_, previous);
+  ApplyClip();
+  return true;
+}
+
+void SdlPainter::DrawTexture(SDL_Texture* texture, const ScreenRect& rect, float opacity, const SDL_Rect* source) {
+  if (noting_) {
+    noted_.MarkUnkeepable();  // the texture's pixels are not in the arguments
+    return;
+  }
+  if (!texture || rect.IsEmpty() || opacity <= 0 || ClippedAway()) return;
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, Channel(opacity));
+  const SDL_FRect r = ToSdl(rect);
+  SDL_RenderCopyF(renderer_, texture, source, &r);
 }
 
 void SdlPainter::PushClip(const ScreenRect& rect) {

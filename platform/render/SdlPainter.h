@@ -16,6 +16,7 @@
 #include "platform/render/SdlHandles.h"
 #include "platform/render/ShapeOutline.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/UiPictures.h"
 #include "platform/ui/Text.h"
 
 namespace zx {
@@ -107,6 +108,17 @@ public:
   // nothing, so only the first layer must cover the target; layers are told
   // apart by their place in the list.
   void PaintLayers(const std::vector<Layer>& layers);
+  // Runs `paint` with `target` (a render-target texture) as the target,
+  // cleared to `clear`'s colour at no opacity and free of every clip; false
+  // when the renderer can't draw into it. The frame's target and clips come
+  // back after. Translucent fills of the clear colour then keep their colour
+  // exactly, with the opacity they add up to.
+  bool PaintInto(SDL_Texture* target, const std::function<void()>& paint, Color clear = {0, 0, 0, 0});
+  // A texture (made with PaintInto), or the `source` part of it, over `rect`,
+  // faded by `opacity`, inside the clip, with the texture's blend mode.
+  void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, float opacity, const SDL_Rect* source = nullptr);
+  // The interface's kept pictures (buttons, panels, drawn backdrops).
+  UiPictures& uiPictures() { return uiPictures_; }
 
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);
@@ -129,6 +141,7 @@ private:
   std::vector<int> outlineIndices_;
   FigureSprites figures_;
   HaloPictures halos_;
+  UiPictures uiPictures_;
   ShapeMesh figureMesh_;
   ColorGrade grade_;
   bool sketch_ = false;

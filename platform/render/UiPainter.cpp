@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/DrawnPictures.h"
 #include "platform/render/SdlPainter.h"
+#include "platform/render/WidgetLooks.h"
 #include "platform/ui/FigureImage.h"
 #include "platform/ui/FillBar.h"
 #include "platform/ui/Text.h"
@@ -62,7 +63,7 @@ void UiPainter::Paint(const std::vector<UiDrawList::Entry>& entries, SdlPainter&
     } else if (const auto* image = dynamic_cast<const Image*>(entry.widget)) {
       Color color = image->color;
       if (face) color = highlight.pressed ? Shaded(color, kPressedShade) : Lighter(color, kHoverLighten);
-      PaintImage(*image, rect, color, painter);
+      PaintImage(*image, rect, color, painter, face && highlight.pressed);
     } else if (const auto* text = dynamic_cast<const Text*>(entry.widget)) {
       PaintText(*text, rect, painter, layout);
     }
@@ -82,11 +83,23 @@ void UiPainter::PaintFigure(const FigureImage& figure, const ScreenRect& rect, S
   painter.PopClip();
 }
 
-void UiPainter::PaintImage(const Image& image, const ScreenRect& rect, Color color, SdlPainter& painter) {
+void UiPainter::PaintImage(const Image& image, const ScreenRect& rect, Color color, SdlPainter& painter,
+                           bool pressed) {
   if (image.sprite.empty())
-    painter.FillRect(rect, color);
+    PaintLook(image.look, rect, color, painter, pressed);
   else if (!DrawnPictures::Draw(image.sprite, rect, color, painter))
     painter.DrawPicture(image.sprite, rect, color);
+}
+
+void UiPainter::PaintLook(Image::Look look, const ScreenRect& rect, Color color, SdlPainter& painter, bool pressed) {
+  switch (look) {
+    case Image::Look::Button: WidgetLooks::Button(rect, color, pressed, painter); return;
+    case Image::Look::Rounded: WidgetLooks::Rounded(rect, color, painter); return;
+    case Image::Look::Panel: WidgetLooks::Panel(rect, color, painter); return;
+    case Image::Look::Shadow: WidgetLooks::Shadow(rect, color, painter); return;
+    case Image::Look::Flat: break;
+  }
+  painter.FillRect(rect, color);
 }
 
 void UiPainter::PaintFillBar(const FillBar& bar, const ScreenRect& rect, SdlPainter& painter) {

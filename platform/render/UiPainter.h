@@ -4,13 +4,13 @@
 
 #include "platform/render/CanvasLayout.h"
 #include "platform/render/UiDrawList.h"
+#include "platform/ui/Image.h"
 
 namespace zx {
 
 class FigureImage;
 class FillBar;
 class GameObject;
-class Image;
 class SdlPainter;
 class Text;
 
@@ -32,7 +32,9 @@ public:
   static void PaintToast(const std::string& text, float opacity, SdlPainter& painter, const CanvasLayout& layout);
 
 private:
-  static void PaintImage(const Image& image, const ScreenRect& rect, Color color, SdlPainter& painter);
+  static void PaintImage(const Image& image, const ScreenRect& rect, Color color, SdlPainter& painter,
+                         bool pressed = false);
+  static void PaintLook(Image::Look look, const ScreenRect& rect, Color color, SdlPainter& painter, bool pressed);
   static void PaintFigure(const FigureImage& figure, const ScreenRect& rect, SdlPainter& painter);
   static void PaintFillBar(const FillBar& bar, const ScreenRect& rect, SdlPainter& painter);
   static void PaintText(const Text& text, const ScreenRect& rect, SdlPainter& painter, const CanvasLayout& layout);

@@ -64,7 +64,7 @@ zx::Button& PageButton(Pages& p, zx::GameObject& parent, const std::string& name
 // A row of the score table: caption on the left, value label (": 300") on the right.
 zx::Ref<zx::Text> ScoreRow(Pages& p, zx::GameObject& parent, const std::string& name, const std::string& caption,
                            float y) {
-  Rect(p.world, parent, name + "Row", 0, y, 520, 58, kRow);
+  Card(p.world, parent, name + "Row", 0, y, 520, 58, kRow);
   zx::Text& left = Label(p.world, parent, name + "Caption", caption, 30, -130, y, kMuted, true);
   left.width = 240;
   zx::Text& value = Label(p.world, parent, name + "Value", ":", 34, 110, y, kGold, true);
@@ -75,7 +75,7 @@ zx::Ref<zx::Text> ScoreRow(Pages& p, zx::GameObject& parent, const std::string& 
 void BuildHelp(Pages& p) {
   zx::GameObject& page = PageRoot(p, "HelpPage");
   Rect(p.world, page, "Dim", 0, 0, kW, kH, kDim);
-  Rect(p.world, page, "Frame", 0, 0, 820, 560, kPanel);
+  Card(p.world, page, "Frame", 0, 0, 820, 560, kPanel);
   Title(p, page, "HOW TO FIGHT", 220);
   const char* lines[] = {"Move: arrow keys or the joystick", "Punch: Z      Kick: X",
                          "Jump: Space      Defend: C", "Pick up a weapon: Punch beside it",
@@ -92,7 +92,7 @@ void BuildHelp(Pages& p) {
 void BuildPause(Pages& p) {
   zx::GameObject& page = PageRoot(p, "PausePage");
   Rect(p.world, page, "Dim", 0, 0, kW, kH, kDim);
-  Rect(p.world, page, "Frame", 0, 0, 560, 560, kPanel);
+  Card(p.world, page, "Frame", 0, 0, 560, 560, kPanel);
   Title(p, page, "PAUSED", 210);
   Label(p.world, page, "Level", "Level " + std::to_string(p.level), 30, 0, 130, kMuted);
   PageButton(p, page, "ResumeButton", "RESUME", 0, 50, kPrimary, "OnResume", 320);
@@ -107,13 +107,14 @@ void BuildPause(Pages& p) {
 }
 
 void BuildGift(Pages& p, zx::GameObject& gift) {
-  Rect(p.world, gift, "Glow", 0, 0, 170, 170, {1, 0.8f, 0.2f, 0.18f});
+  // A soft golden glow behind it.
+  Rect(p.world, gift, "Glow", 0, 0, 230, 230, {1, 0.8f, 0.2f, 0.5f}).look = zx::Image::Look::Shadow;
   Rect(p.world, gift, "Box", 0, -14, 116, 92, kPrimary);
-  Rect(p.world, gift, "Lid", 0, 38, 132, 26, {0.9f, 0.22f, 0.18f, 1});
+  RoundedRect(p.world, gift, "Lid", 0, 38, 132, 26, {0.9f, 0.22f, 0.18f, 1});
   Rect(p.world, gift, "RibbonDown", 0, -8, 20, 118, kGold);
   Rect(p.world, gift, "RibbonAcross", 0, 38, 132, 12, kGold);
-  Rect(p.world, gift, "BowLeft", -22, 62, 36, 20, kGold);
-  Rect(p.world, gift, "BowRight", 22, 62, 36, 20, kGold);
+  RoundedRect(p.world, gift, "BowLeft", -22, 62, 36, 20, kGold);
+  RoundedRect(p.world, gift, "BowRight", 22, 62, 36, 20, kGold);
 }
 
 void BuildLevelComplete(Pages& p) {
@@ -157,7 +158,7 @@ zx::Text& BonusButton(Pages& p, zx::GameObject& page, const std::string& name, c
 void BuildBonus(Pages& p) {
   zx::GameObject& page = PageRoot(p, "LevelBonusPage", {}, 0);
   Rect(p.world, page, "Dim", 0, 0, kW, kH, kDim);
-  Rect(p.world, page, "Frame", 0, 0, 760, 520, kPanel);
+  Card(p.world, page, "Frame", 0, 0, 760, 520, kPanel);
   Title(p, page, "LEVEL BONUS", 200);
   Label(p.world, page, "Hint", "Take your bonus, or double it with a video", 28, 0, 120, kBody);
   zx::Text& singleAmount = BonusButton(p, page, "ClaimButton", "CLAIM", -180, kSecondary, "OnClaimLevelBonus");
@@ -172,7 +173,7 @@ void BuildBonus(Pages& p) {
 void BuildSaveMe(Pages& p) {
   zx::GameObject& page = PageRoot(p, "SaveMePage", {}, 0);
   Rect(p.world, page, "Dim", 0, 0, kW, kH, kDim);
-  Rect(p.world, page, "Frame", 0, 0, 700, 500, kPanel);
+  Card(p.world, page, "Frame", 0, 0, 700, 500, kPanel);
   Title(p, page, "KNOCKED OUT!", 190);
   Label(p.world, page, "Hint", "Watch a video to get back up with full health", 28, 0, 110, kBody);
   zx::Button& revive = PageButton(p, page, "ReviveButton", "REVIVE", 0, 10, kGood, "OnContinueSaveMe", 340);
@@ -194,7 +195,7 @@ void BuildLevelFailed(Pages& p) {
   Rect(p.world, page, "Backdrop", 0, 0, kW, kH, kBackdrop);
   Title(p, page, "LEVEL FAILED", 250);
   Label(p.world, page, "Level", "Level " + std::to_string(p.level), 30, 0, 185, kMuted);
-  Rect(p.world, page, "CoinsRow", 0, 60, 520, 70, kRow);
+  Card(p.world, page, "CoinsRow", 0, 60, 520, 70, kRow);
   Label(p.world, page, "CoinsCaption", "COINS EARNED", 28, -110, 60, kMuted, true).width = 280;
   zx::Text& coins = Label(p.world, page, "CoinsValue", "0", 36, 150, 60, kGold, true);
   coins.width = 200;
@@ -215,7 +216,7 @@ void BuildLevelFailed(Pages& p) {
 // Five stars to tap (Feedback.Rate with 1 to 5); the lit ones show the choice.
 void BuildRateStars(Pages& p, zx::GameObject& page) {
   auto& feedback = page.AddComponent<Feedback>();
-  feedback.starImages.push_back(Rect(p.world, page, "StarRow", 0, -10, 400, 80, kRow));
+  feedback.starImages.push_back(Card(p.world, page, "StarRow", 0, -10, 400, 80, kRow));
   for (int star = 1; star <= 5; ++star) {
     const float x = static_cast<float>(star - 3) * 76;
     zx::Button& button = CreateButton(p.world, page, "RateStar" + std::to_string(star), "", x, -10, 68, 68, kRow);
@@ -234,7 +235,7 @@ void BuildRateStars(Pages& p, zx::GameObject& page) {
 void BuildRate(Pages& p) {
   zx::GameObject& page = PageRoot(p, "RatePopUp");
   Rect(p.world, page, "Dim", 0, 0, kW, kH, kDim);
-  Rect(p.world, page, "Frame", 0, 0, 640, 440, kPanel);
+  Card(p.world, page, "Frame", 0, 0, 640, 440, kPanel);
   Title(p, page, "ENJOYING THE FIGHT?", 160);
   Label(p.world, page, "Hint", "Tell other players what you think", 28, 0, 80, kBody);
   BuildRateStars(p, page);
@@ -254,7 +255,7 @@ void BuildLoading(Pages& p) {
 // The hero's figure (head and shoulders) and name beside the HUD's health bar, in the hero's colour.
 void BuildPortrait(Pages& p, const HeroProfile& hero) {
   zx::GameObject& portrait = p.world.CreateObject("HeroPortrait", &p.canvas);
-  zx::Image& frame = Rect(p.world, portrait, "Frame", -594, 262, 80, 80, kPanel);
+  zx::Image& frame = Card(p.world, portrait, "Frame", -594, 262, 80, 80, kPanel);
   UnitFigure::AddPortrait(p.world, portrait, "Face", hero.look, -594, 262, 72, 72, true);
   zx::Text& name = Label(p.world, portrait, "Name", hero.name, 26, -440, 262, kWhite, true);
   name.width = 220;

@@ -156,20 +156,21 @@ TEST_F(MenuEconomyScreenshot, HeroPageShowsPortraitStatsAndTheWaysToGetAHero) {
   const double barArea = (kPowerBar.x1 - kPowerBar.x0) * (kPowerBar.y1 - kPowerBar.y0);
   EXPECT_NEAR(Count(kai, kPowerBar, kGold) / barArea, 0.6, 0.03);
   EXPECT_NEAR(Count(rena, kPowerBar, kGold) / barArea, 0.65, 0.03);
+  // A button's own colour fills the lower half of its face: its top is lit, its lower edge shaded.
   // Kai is owned: the unlocked mark and PLAY, no video offer.
   EXPECT_GT(Count(kai, Box{740, 445, 1040, 515}, kGood), 12000);
   EXPECT_LT(Count(kai, kVideoButton, kSecondary), 200);
-  EXPECT_GT(Count(kai, kPlayButton, kPlayRed), 15000);
+  EXPECT_GT(Count(kai, kPlayButton, kPlayRed), 10000);
   // Rena is for sale: the buy button with her price and the video button, no PLAY.
-  EXPECT_GT(Count(rena, kBuyButton, kGood), 10000);
+  EXPECT_GT(Count(rena, kBuyButton, kGood), 7500);
   EXPECT_GT(Count(rena, kBuyButton, kGold, 40), 200);
-  EXPECT_GT(Count(rena, kVideoButton, kSecondary), 10000);
+  EXPECT_GT(Count(rena, kVideoButton, kSecondary), 7500);
   EXPECT_LT(Count(rena, kPlayButton, kPlayRed), 200);
 
   // Too few coins: buying offers her for videos instead, over the page.
   Press("BuyPlayerButton");
   const Screenshot offer = Shoot("offer");
-  EXPECT_GT(Count(offer, kOfferWatchButton, kPlayRed), 10000);
+  EXPECT_GT(Count(offer, kOfferWatchButton, kPlayRed), 5500);
   EXPECT_LT(Count(offer, kVideoButton, kSecondary), 200) << "the page is dimmed under the offer";
 }
 

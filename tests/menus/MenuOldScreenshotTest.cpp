@@ -100,10 +100,11 @@ protected:
 TEST_F(MenuOldScreenshot, MainMenuShowsTitlePlaySettingsStoreAndCoins) {
   const Screenshot menu = Shoot("main");
   ASSERT_EQ(menu.width(), kWidth);
-  EXPECT_GT(Count(menu, {460, 320, 820, 410}, kPrimary), 25000) << "PLAY";
+  // A button's own colour fills the lower half of its face: its top is lit, its lower edge shaded.
+  EXPECT_GT(Count(menu, {460, 320, 820, 410}, kPrimary), 15500) << "PLAY";
   EXPECT_GT(Count(menu, {300, 100, 980, 250}, kTitle, 30), 4000) << "the title";
-  EXPECT_GT(Count(menu, {205, 488, 475, 552}, kSecondary), 12000) << "SETTINGS";
-  EXPECT_GT(Count(menu, {805, 488, 1075, 552}, kGood), 12000) << "STORE";
+  EXPECT_GT(Count(menu, {205, 488, 475, 552}, kSecondary), 7500) << "SETTINGS";
+  EXPECT_GT(Count(menu, {805, 488, 1075, 552}, kGood), 7500) << "STORE";
   EXPECT_GT(Count(menu, {1065, 24, 1205, 60}, kGold, 60), 300) << "the coin balance";
 }
 
@@ -118,7 +119,7 @@ TEST_F(MenuOldScreenshot, LevelPageShowsMapOnesGridWithItsLocks) {
     // A locked tile's padlock and video count are gold.
     EXPECT_EQ(Count(levels, Tile(slot), kGold, 30) > 150, !open) << "level " << slot + 1;
   }
-  EXPECT_GT(Count(levels, {35, 650, 205, 706}, kSecondary), 6000) << "BACK in the bottom bar";
+  EXPECT_GT(Count(levels, {35, 650, 205, 706}, kSecondary), 3700) << "BACK in the bottom bar";
 }
 
 TEST_F(MenuOldScreenshot, HeroPageShowsTheHeroItsStatsPriceAndWaysToGetIt) {
@@ -136,10 +137,11 @@ TEST_F(MenuOldScreenshot, HeroPageShowsTheHeroItsStatsPriceAndWaysToGetIt) {
   EXPECT_LT(Count(second, card, heroOne), 200);
   // Hero 1 is owned: FIGHT! and no buy button; hero 2 is for sale at 80,000 or 5 videos.
   const Box buttons{655, 458, 1125, 542};
-  EXPECT_GT(Count(first, buttons, kPrimary), 20000);
+  // A button's own colour fills the lower half of its face: its top is lit, its lower edge shaded.
+  EXPECT_GT(Count(first, buttons, kPrimary), 10500);
   EXPECT_LT(Count(first, buttons, kGood), 200);
-  EXPECT_GT(Count(second, {660, 462, 870, 538}, kGood), 12000);
-  EXPECT_GT(Count(second, {910, 462, 1120, 538}, kSecondary), 10000);
+  EXPECT_GT(Count(second, {660, 462, 870, 538}, kGood), 7300);
+  EXPECT_GT(Count(second, {910, 462, 1120, 538}, kSecondary), 7400);
   EXPECT_GT(Count(second, {800, 385, 1020, 425}, kGold, 40), 500) << "the price";
   // The strength bar is filled to the hero's strength: 0.6, then 0.7.
   const Box strength{820, 225, 1100, 246};

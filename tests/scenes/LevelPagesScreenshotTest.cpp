@@ -67,9 +67,10 @@ TEST_F(LevelPagesScreenshot, LevelCompleteShowsTheTableAndItsButtons) {
   EXPECT_GT(picture.CountNear(480, 190, 700, 390, Of(palette::kGold), 20), 1800);
   // The gift, and the bottom bar's menu, free-coins and next buttons, all in place after 3 s.
   EXPECT_GT(picture.CountNear(880, 200, 1060, 380, Of(palette::kPrimary), 20), 5000);
-  EXPECT_GT(picture.CountNear(140, 540, 380, 640, Of(palette::kQuiet), 8), 10000);
-  EXPECT_GT(picture.CountNear(480, 540, 800, 640, Of(palette::kGood), 8), 15000);
-  EXPECT_GT(picture.CountNear(900, 540, 1140, 640, Of(palette::kPrimary), 8), 10000);
+  // A button's own colour fills the lower half of its face: its top is lit, its lower edge shaded.
+  EXPECT_GT(picture.CountNear(140, 540, 380, 640, Of(palette::kQuiet), 8), 6000);
+  EXPECT_GT(picture.CountNear(480, 540, 800, 640, Of(palette::kGood), 8), 8300);
+  EXPECT_GT(picture.CountNear(900, 540, 1140, 640, Of(palette::kPrimary), 8), 6200);
 }
 
 TEST_F(LevelPagesScreenshot, TheBonusPageShowsBothAmounts) {
@@ -77,23 +78,25 @@ TEST_F(LevelPagesScreenshot, TheBonusPageShowsBothAmounts) {
       Shoot("bonus", "advance 1\ncall GameManager OnLevelCompleted\nadvance 3.3\npress NextButton\nadvance 1.2\n");
   ASSERT_EQ(picture.width(), kWidth);
   EXPECT_GT(picture.CountNear(260, 100, 1020, 620, Of(palette::kPanel), 6), 150000);
-  EXPECT_GT(picture.CountNear(300, 290, 620, 430, Of(palette::kSecondary), 8), 20000);
-  EXPECT_GT(picture.CountNear(660, 290, 980, 430, Of(palette::kPrimary), 8), 20000);
+  // A button's own colour fills the lower half of its face: its top is lit, its lower edge shaded.
+  EXPECT_GT(picture.CountNear(300, 290, 620, 430, Of(palette::kSecondary), 8), 14500);
+  EXPECT_GT(picture.CountNear(660, 290, 980, 430, Of(palette::kPrimary), 8), 14000);
   // "750" and "1500" in gold on the two buttons.
   EXPECT_GT(picture.CountNear(300, 310, 620, 370, Of(palette::kGold), 20), 600);
   EXPECT_GT(picture.CountNear(660, 310, 980, 370, Of(palette::kGold), 20), 800);
-  EXPECT_GT(picture.CountNear(490, 490, 790, 590, Of(palette::kQuiet), 8), 10000);
+  EXPECT_GT(picture.CountNear(490, 490, 790, 590, Of(palette::kQuiet), 8), 7300);
 }
 
 TEST_F(LevelPagesScreenshot, TheReviveOfferCountsDownToItsDeclineButton) {
   const auto counting = Shoot("offer", "advance 1\ncall #Player:HealthSystem SubstractHealth 100\nadvance 3\n");
   ASSERT_EQ(counting.width(), kWidth);
   EXPECT_GT(counting.CountNear(290, 110, 990, 610, Of(palette::kPanel), 6), 150000);
-  EXPECT_GT(counting.CountNear(460, 300, 820, 400, Of(palette::kGood), 8), 15000);
+  // A button's own colour fills the lower half of its face: its top is lit, its lower edge shaded.
+  EXPECT_GT(counting.CountNear(460, 300, 820, 400, Of(palette::kGood), 8), 9900);
   EXPECT_GT(counting.CountNear(500, 440, 780, 480, Of(palette::kMuted), 40), 300) << "the countdown";
   EXPECT_LT(counting.CountNear(500, 490, 780, 570, Of(palette::kQuiet), 8), 100) << "no decline button yet";
   const auto offered = Shoot("decline", "advance 1\ncall #Player:HealthSystem SubstractHealth 100\nadvance 4.5\n");
-  EXPECT_GT(offered.CountNear(500, 490, 780, 570, Of(palette::kQuiet), 8), 10000);
+  EXPECT_GT(offered.CountNear(500, 490, 780, 570, Of(palette::kQuiet), 8), 6700);
 }
 
 }  // namespace

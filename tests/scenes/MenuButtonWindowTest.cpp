@@ -1,7 +1,7 @@
 // A menu button in a window, worked with the mouse under a virtual X server:
 // the pointer over it lightens its face, holding the button down shades and
 // shrinks it, and letting go over it acts; letting go elsewhere takes the
-// press back.
+// press back. At rest it is drawn raised: rounded corners, a shadow below.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -157,6 +157,47 @@ TEST_F(MenuButtonWindow, HoverLightensPressShadesAndReleaseActs) {
   Settle();
   EXPECT_EQ(Clicks(kStart), 1) << "the release over it acts";
   EXPECT_EQ(Menu::instance->currentPage, Menu::kMapSelectionPage) << "and the menu goes on to the maps";
+}
+
+int Brightness(Rgb p) { return (p.r + p.g + p.b) / 3; }
+
+TEST_F(MenuButtonWindow, RestingButtonHasRoundCornersAndAShadowBelow) {
+  const zx::ScreenRect face = FaceOf(kStart);
+  ASSERT_GT(face.h, 40);
+  MoveMouse(kWidth / 2, 40);
+  const Screenshot withButton = Shoot("with-button");
+  zx::GameObject* start = engine_->world().Find(kStart, true);
+  ASSERT_NE(start, nullptr);
+  start->SetActive(false);
+  Settle();
+  const Screenshot behind = Shoot("behind-button");
+
+  const int left = static_cast<int>(face.x), top = static_cast<int>(face.y);
+  const int right = static_cast<int>(face.x + face.w) - 1, bottom = static_cast<int>(face.y + face.h) - 1;
+  struct Probe {
+    const char* where;
+    int x, y;
+  };
+  // The very corners of the rectangle lie outside the rounding: the backdrop shows there.
+  const Probe corners[] = {{"top left", left + 1, top + 1}, {"top right", right - 1, top + 1}};
+  for (const Probe& p : corners) {
+    const Rgb drawn = withButton.At(p.x, p.y), plain = behind.At(p.x, p.y);
+    EXPECT_NEAR(Brightness(drawn), Brightness(plain), 6) << p.where << ": " << drawn << " vs backdrop " << plain;
+  }
+  // Just below the bottom edge, the drop shadow darkens the backdrop.
+  for (const int x : {left + static_cast<int>(face.w * 0.3f), left + static_cast<int>(face.w * 0.7f)}) {
+    const Rgb drawn = withButton.At(x, bottom + 2), plain = behind.At(x, bottom + 2);
+    EXPECT_LT(Brightness(drawn), Brightness(plain) - 4) << "below the edge at x " << x << ": " << drawn << " vs "
+                                                        << plain;
+  }
+  // The lower edge is a darker band of the face's colour than the face above it.
+  const int cx = left + static_cast<int>(face.w * 0.1f);
+  const Rgb middle = withButton.At(cx, top + static_cast<int>(face.h * 0.6f)), edge = withButton.At(cx, bottom - 1);
+  EXPECT_LT(Brightness(edge), Brightness(middle) - 15) << "edge " << edge << " vs face " << middle;
+  EXPECT_GT(edge.r, edge.b) << "still the button's red";
+  // And the face's top catches the light.
+  const Rgb upper = withButton.At(cx, top + static_cast<int>(face.h * 0.2f));
+  EXPECT_GT(Brightness(upper), Brightness(middle) + 4) << "top " << upper << " vs face " << middle;
 }
 
 TEST_F(MenuButtonWindow, ReleasingOffTheButtonTakesThePressBack) {

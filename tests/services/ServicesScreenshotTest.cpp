@@ -96,10 +96,10 @@ TEST_F(ServicesScreenshot, TheFreeCreditPanelGreysItsSignInButtonOncePaid) {
   Run("call JAllCalls ShowFreeCredit");
   const Screenshot panel = Shot("freecredit.png");
   ASSERT_GT(panel.width(), 0);
-  // SUBSCRIBE, WATCH and SIGN IN on the right of their rows.
-  EXPECT_GT(panel.CountNear(710, 185, 910, 235, kSubscribeRed, 10), 5000) << panel.At(810, 210);
-  EXPECT_GT(panel.CountNear(710, 265, 910, 315, kWatchBlue, 10), 5000) << panel.At(810, 290);
-  EXPECT_GT(panel.CountNear(710, 345, 910, 395, kOfferGreen, 10), 5000) << panel.At(810, 370);
+  // SUBSCRIBE, WATCH and SIGN IN on the right of their rows, each in its colour over the lower half of its face.
+  EXPECT_GT(panel.CountNear(710, 185, 910, 235, kSubscribeRed, 10), 3800) << panel.At(810, 210);
+  EXPECT_GT(panel.CountNear(710, 265, 910, 315, kWatchBlue, 10), 3800) << panel.At(810, 290);
+  EXPECT_GT(panel.CountNear(710, 345, 910, 395, kOfferGreen, 10), 3800) << panel.At(810, 370);
 
   Run("press FreeCreditSignInGButton");
   Run("advance 1.1");
