@@ -97,7 +97,9 @@ void BuildStreetWave(Engine& engine, int number) {
 // One frame drawn again and again, graded as the window grades the level;
 // `withFigures` false leaves the street, its health bars and nothing else,
 // to tell the figures' share.
-void DrawFrames(benchmark::State& state, Engine& engine, bool withFigures, bool cameraSliding = false) {
+enum class Camera { Still, Sliding, Walking };
+
+void DrawFrames(benchmark::State& state, Engine& engine, bool withFigures, Camera camera = Camera::Still) {
   if (!withFigures) {
     for (WorldFigure* figure : engine.world().FindObjectsOfType<WorldFigure>()) figure->SetEnabled(false);
     EffectBursts::Clear();
@@ -111,8 +113,15 @@ void DrawFrames(benchmark::State& state, Engine& engine, bool withFigures, bool 
     GameObject* eye = view ? view->eye.get() : nullptr;
     int frame = 0;
     for (auto _ : state) {
-      // A camera following the hero along: the view moves by a pixel or so every frame.
-      if (cameraSliding && eye) eye->transform().SetPosition(eye->transform().position() + Vec3{++frame % 2 ? 0.02f : -0.01f, 0, 0});
+      // A camera following the hero about: the view moves by a pixel or so
+      // every frame; or on along the street at a run (6 units a second at 60
+      // frames), turning back every 5 seconds, so that the street's own
+      // layer is drawn anew every half a window.
+      ++frame;
+      if (camera == Camera::Sliding && eye)
+        eye->transform().SetPosition(eye->transform().position() + Vec3{frame % 2 ? 0.02f : -0.01f, 0, 0});
+      if (camera == Camera::Walking && eye)
+        eye->transform().SetPosition(eye->transform().position() + Vec3{(frame / 300) % 2 ? -0.1f : 0.1f, 0, 0});
       WorldPainter::Paint(engine.world(), painter, kWidth, kHeight);
       SDL_RenderFlush(renderer);
     }
@@ -154,9 +163,17 @@ BENCHMARK(BM_DrawStreetWithoutFiguresSoftware)->Arg(6)->Arg(20)->Unit(benchmark:
 void BM_DrawStreetWaveOfTenCameraSlidingSoftware(benchmark::State& state) {
   Engine engine{QuietOptions()};
   BuildStreetWave(engine, static_cast<int>(state.range(0)));
-  DrawFrames(state, engine, true, true);
+  DrawFrames(state, engine, true, Camera::Sliding);
 }
 BENCHMARK(BM_DrawStreetWaveOfTenCameraSlidingSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// The same while the camera runs along the street and back.
+void BM_DrawStreetWaveOfTenCameraWalkingSoftware(benchmark::State& state) {
+  Engine engine{QuietOptions()};
+  BuildStreetWave(engine, static_cast<int>(state.range(0)));
+  DrawFrames(state, engine, true, Camera::Walking);
+}
+BENCHMARK(BM_DrawStreetWaveOfTenCameraWalkingSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The figures' pose and triangles alone, without filling a pixel.
 void BM_PoseWaveOfTen(benchmark::State& state) {
@@ -191,6 +208,7 @@ public:
       else if (name == "BM_DrawStreetWaveOfTenSoftware") Street(args).frameMs = ms;
       else if (name == "BM_DrawStreetWithoutFiguresSoftware") Street(args).withoutMs = ms;
       else if (name == "BM_DrawStreetWaveOfTenCameraSlidingSoftware") Street(args).slidingMs = ms;
+      else if (name == "BM_DrawStreetWaveOfTenCameraWalkingSoftware") Street(args).walkingMs = ms;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -202,7 +220,7 @@ public:
 
 private:
   struct Figures {
-    double frameMs = -1, withoutMs = -1, slidingMs = -1;
+    double frameMs = -1, withoutMs = -1, slidingMs = -1, walkingMs = -1;
   };
   Figures& Street(const std::string& args) { return args == "20" ? night_ : day_; }
   static void Print(const char* where, const Figures& f) {
@@ -213,6 +231,7 @@ private:
       std::printf("  of which the street and bars: %.3f ms; the %d figures, their shadows and sparks: %.3f ms\n",
                   f.withoutMs, kEnemies + 1, f.frameMs - f.withoutMs);
     if (f.slidingMs >= 0) std::printf("  while the camera slides along: %.3f ms\n", f.slidingMs);
+    if (f.walkingMs >= 0) std::printf("  while the camera runs along the street: %.3f ms\n", f.walkingMs);
   }
   Figures floor_, day_, night_;
 };

@@ -26,7 +26,7 @@ Color LabelColorOn(Color fill) {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string pictureDirectory)
     : renderer_(renderer), texts_(renderer, fonts_), pictures_(renderer, std::move(pictureDirectory)), figures_(renderer),
-      uiPictures_(renderer) {}
+      halos_(renderer), uiPictures_(renderer) {}
 
 void SdlPainter::Clear(Color color) {
   if (noting_) {
@@ -101,6 +101,29 @@ void SdlPainter::DrawFigure(const std::shared_ptr<const FigureRig>& rig, const F
   figureMesh_.Clear();
   FigureGeometry::AddFigure(*rig, pose, at, light, figureMesh_);
   FillShapes(figureMesh_);
+}
+
+void SdlPainter::FillHalo(const ScreenRect& outer, Color color, int rings) {
+  if (noting_) {
+    noted_.Add('H'), noted_.Add(outer), noted_.Add(color), noted_.Add(rings);
+    return;
+  }
+  if (outer.IsEmpty() || color.a <= 0 || rings <= 0 || ClippedAway()) return;
+  const Color c = grade_.Apply(color);
+  const int diameter = static_cast<int>(std::lround(outer.w));
+  SDL_Texture* halo = halos_.Get(diameter, {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}, rings);
+  if (!halo) {
+    for (int ring = 0; ring < rings; ++ring) {
+      const float inset = outer.w / 2 * ring / rings;
+      const ScreenRect r{outer.x + inset, outer.y + inset, outer.w - 2 * inset, outer.h - 2 * inset};
+      FillRoundedRect(r, r.w / 2, color);
+    }
+    return;
+  }
+  const float cx = outer.x + outer.w / 2, cy = outer.y + outer.h / 2;
+  const SDL_Rect at{static_cast<int>(std::lround(cx - diameter / 2.0f)), static_cast<int>(std::lround(cy - diameter / 2.0f)),
+                    diameter, diameter};
+  SDL_RenderCopy(renderer_, halo, nullptr, &at);
 }
 
 void SdlPainter::FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom) {
@@ -306,6 +329,93 @@ void SdlPainter::PaintKept(const std::function<void()>& paint) {
     paint();
   }
   previous_.Swap(noted_);
+}
+
+void SdlPainter::PaintLayers(const std::vector<Layer>& layers) {
+  if (layers_.size() < layers.size()) layers_.resize(layers.size());
+  layerCopies_.clear();
+  placing_.clear();
+  layerKept_.assign(layers.size(), 0);
+  bool allKept = clips_.empty();
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    int left = 0;
+    layerKept_[i] = PrepareLayer(layers_[i], layers[i], left);
+    allKept = allKept && layerKept_[i];
+    placing_.emplace_back(left, layers_[i].version);
+    if (layerKept_[i]) layerCopies_.push_back({&layers_[i].picture, left});
+  }
+  const bool still = allKept && placing_ == previousPlacing_;
+  previousPlacing_.swap(placing_);
+  if (still && CopyComposite(previousPlacing_ != compositePlacing_)) {
+    compositePlacing_ = previousPlacing_;
+    layerCopies_.clear();
+    return;
+  }
+  // Drawn straight, a layer goes down once what lies behind it has.
+  layerCopies_.clear();
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    if (layerKept_[i]) {
+      layerCopies_.push_back({&layers_[i].picture, previousPlacing_[i].first});
+      continue;
+    }
+    LayerPicture::CopyAll(renderer_, layerCopies_);
+    layerCopies_.clear();
+    layers[i].paint(layers[i].position, 0);
+  }
+  LayerPicture::CopyAll(renderer_, layerCopies_);
+  layerCopies_.clear();
+}
+
+bool SdlPainter::CopyComposite(bool make) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  if (make || !composite_ || compositeWidth_ != width || compositeHeight_ != height) {
+    if (!composite_ || compositeWidth_ != width || compositeHeight_ != height) {
+      composite_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+      compositeWidth_ = composite_ ? width : 0;
+      compositeHeight_ = composite_ ? height : 0;
+      if (!composite_) return false;
+      SDL_SetTextureBlendMode(composite_.get(), SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, composite_.get()) != 0) return false;
+    LayerPicture::CopyAll(renderer_, layerCopies_);
+    SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
+  }
+  SDL_RenderCopy(renderer_, composite_.get(), nullptr, nullptr);
+  return true;
+}
+
+bool SdlPainter::PrepareLayer(KeptLayer& kept, const Layer& layer, int& left) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // Half a window each side: a layer moving with the level is drawn again
+  // after the camera has gone half a window along.
+  const int margin = layer.pixelsPerUnit != 0 ? (width + 1) / 2 : 0;
+  const auto slid = [&] {
+    return static_cast<int>(std::lround(static_cast<double>(layer.pixelsPerUnit) * (layer.position - kept.anchor)));
+  };
+  if (!kept.anchored || std::abs(slid()) > margin) {
+    kept.anchor = layer.position;
+    kept.anchored = true;
+  }
+  noted_.Clear();
+  noted_.Add(width), noted_.Add(height), noted_.Add(margin), noted_.Add(grade_), noted_.Add(sketch_);
+  if (!clips_.empty()) noted_.MarkUnkeepable();
+  noting_ = true;
+  layer.paint(kept.anchor, margin);
+  noting_ = false;
+  bool copy = kept.picture.ready() && noted_.SameAs(kept.kept);
+  if (!copy && noted_.SameAs(kept.previous)) {
+    copy = kept.picture.Make(renderer_, width + 2 * margin, height, [&] { layer.paint(kept.anchor, margin); });
+    kept.version = ++versions_;
+    kept.kept = noted_;
+    ApplyClip();
+  }
+  kept.previous.Swap(noted_);
+  left = slid() - margin;
+  return copy;
 }
 
 bool SdlPainter::MakeKept(int width, int height, const std::function<void()>& paint) {

@@ -9,6 +9,8 @@
 #include "platform/render/ColorGrade.h"
 #include "platform/render/DrawRecord.h"
 #include "platform/render/FontCache.h"
+#include "platform/render/HaloPictures.h"
+#include "platform/render/LayerPicture.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/ScreenRect.h"
 #include "platform/render/SdlHandles.h"
@@ -48,6 +50,10 @@ public:
   // frame key, faces squarely and is not flashing; its triangles otherwise.
   void DrawFigure(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose,
                   const FigureGeometry::Placement& at, Color light);
+  // `rings` circles one inside the other, the outermost filling `outer`'s
+  // width and each a ring's width smaller than the one around it, all in
+  // `color`: a soft disc, copied from a kept picture of it.
+  void FillHalo(const ScreenRect& outer, Color color, int rings);
   // A convex outline filled from its middle, shading from `top` to `bottom` by each point's share.
   void FillOutline(const std::vector<ShapeOutline::Point>& outline, Color top, Color bottom);
   // An upright rectangle shading from `top` at its top edge to `bottom` at its
@@ -81,6 +87,27 @@ public:
   // target (start with Clear) and draw no figure.
   void PaintKept(const std::function<void()>& paint);
 
+  // One backdrop layer, which slides `pixelsPerUnit` to the right for each
+  // unit its `position` grows (0: it stands still). `paint(anchor, margin)`
+  // draws it as it looks with its position at `anchor`, every column
+  // `margin` pixels to the right, over a target as wide as the window and
+  // two margins.
+  struct Layer {
+    float position = 0, pixelsPerUnit = 0;
+    std::function<void(float anchor, int margin)> paint;
+  };
+  // Paints backdrop layers far to near, each through a kept picture of it
+  // wider than the window by a margin each side (none for a layer that
+  // stands still). While a layer's `paint` draws what its picture was made
+  // from and the layer has slid less than the margin since, the picture is
+  // copied at the slid offset, rounded to a pixel; a layer that slides out
+  // of its margin is anchored afresh. As in PaintKept, a picture is made once
+  // a frame draws what the frame before drew, and until then its layer is
+  // drawn straight, with `paint(position, 0)`. The copies skip what nearer
+  // layers' pictures hide. Pictures are transparent where their layer draws
+  // nothing, so only the first layer must cover the target; layers are told
+  // apart by their place in the list.
+  void PaintLayers(const std::vector<Layer>& layers);
   // Runs `paint` with `target` (a render-target texture) as the target,
   // cleared to `clear`'s colour at no opacity and free of every clip; false
   // when the renderer can't draw into it. The frame's target and clips come
@@ -113,6 +140,7 @@ private:
   std::vector<SDL_Vertex> shapeVertices_;  // reused from one mesh or outline to the next
   std::vector<int> outlineIndices_;
   FigureSprites figures_;
+  HaloPictures halos_;
   UiPictures uiPictures_;
   ShapeMesh figureMesh_;
   ColorGrade grade_;
@@ -121,6 +149,26 @@ private:
   bool noting_ = false;
   DrawRecord noted_, previous_, kept_;
   SdlPtr<SDL_Texture> keptPicture_;
+  struct KeptLayer {
+    LayerPicture picture;
+    DrawRecord kept, previous;
+    float anchor = 0;
+    bool anchored = false;
+    int version = 0;  // which making of the picture it shows
+  };
+  // The frame's layers composed into one picture, for a view that stands
+  // still: made once two frames in a row copy the same pictures to the same
+  // places, then copied whole while they do.
+  SdlPtr<SDL_Texture> composite_;
+  int compositeWidth_ = 0, compositeHeight_ = 0, versions_ = 0;
+  std::vector<std::pair<int, int>> placing_, previousPlacing_, compositePlacing_;
+  std::vector<char> layerKept_;
+  bool CopyComposite(bool make);
+  std::vector<KeptLayer> layers_;
+  std::vector<LayerPicture::Placed> layerCopies_;  // reused from one frame to the next
+  // Whether the layer's picture can be copied this frame (made first if it
+  // is due), and where its left edge goes.
+  bool PrepareLayer(KeptLayer& kept, const Layer& layer, int& left);
   int keptWidth_ = 0, keptHeight_ = 0;
 };
 

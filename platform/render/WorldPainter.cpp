@@ -25,16 +25,24 @@ bool OffScreen(const ScreenRect& r, int width, int height) {
   return r.x + r.w < 0 || r.y + r.h < 0 || r.x > width || r.y > height;
 }
 
-// Pools lie on the floor band, under the sprites; halos shine over them.
+// Pools lie on the floor band, under the sprites; halos shine over them,
+// each a stack of rings of one colour (outermost first), drawn as one.
 void PaintGlows(const std::vector<WorldLighting::Glow>& glows, bool onGround, const ScreenRect& ground,
                 SdlPainter& painter) {
   if (onGround) painter.PushClip(ground);
-  for (const WorldLighting::Glow& glow : glows) {
-    if (glow.onGround != onGround) continue;
-    if (onGround)
+  for (std::size_t i = 0; i < glows.size();) {
+    const WorldLighting::Glow& glow = glows[i];
+    if (glow.onGround != onGround) {
+      ++i;
+      continue;
+    }
+    if (onGround) {
       painter.FillRect(glow.rect, glow.color);
-    else
-      painter.FillRoundedRect(glow.rect, glow.rect.w / 2, glow.color);
+      ++i;
+      continue;
+    }
+    painter.FillHalo(glow.rect, glow.color, WorldLighting::kGlowRings);
+    i += WorldLighting::kGlowRings;
   }
   if (onGround) painter.PopClip();
 }
@@ -76,6 +84,32 @@ void PaintFloatingTexts(const WorldProjection& projection, SdlPainter& painter) 
   }
 }
 
+// Behind the farthest figure, the backdrop's sprites in runs of one parallax
+// factor each, far to near; the lamps' pools go with the first run that moves
+// with the level, or make one of their own before all.
+struct BackdropRun {
+  float factor = 1;
+  std::vector<const WorldSprite*>::const_iterator begin, end;
+  bool withPools = false;
+};
+
+std::vector<BackdropRun> SplitByFactor(std::vector<const WorldSprite*>::const_iterator begin,
+                                       std::vector<const WorldSprite*>::const_iterator end, bool pools) {
+  std::vector<BackdropRun> runs;
+  for (auto it = begin; it != end; ++it) {
+    const float factor = ParallaxLayer::FactorOf((*it)->gameObject());
+    if (runs.empty() || runs.back().factor != factor) runs.push_back({factor, it, it, false});
+    runs.back().end = it + 1;
+  }
+  if (!pools) return runs;
+  const auto level = std::find_if(runs.begin(), runs.end(), [](const BackdropRun& r) { return r.factor == 1; });
+  if (level != runs.end())
+    level->withPools = true;
+  else
+    runs.insert(runs.begin(), {1, begin, begin, true});
+  return runs;
+}
+
 }  // namespace
 
 void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidth, int windowHeight) {
@@ -87,29 +121,57 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   const std::vector<WorldLighting::Glow> glows = lighting.Glows(projection);
   const std::vector<const WorldSprite*> sprites = WorldProjection::SpritesFarToNear(world);
 
-  const auto paintSprite = [&](const WorldSprite& sprite) {
+  // `width` is the target's: the window's, or a backdrop layer's picture's.
+  const auto paintSprite = [&](const WorldSprite& sprite, float factor, const WorldProjection& seen, int width) {
     const Transform& t = sprite.transform();
     const Vec3 scale = t.lossyScale();
-    const ScreenRect rect = projection.SpriteRect(t.position(), sprite.width * std::abs(scale.x),
-                                                  sprite.height * std::abs(scale.y),
-                                                  ParallaxLayer::FactorOf(sprite.gameObject()));
-    if (rect.IsEmpty() || OffScreen(rect, windowWidth, windowHeight)) return;
+    const ScreenRect rect = seen.SpriteRect(t.position(), sprite.width * std::abs(scale.x),
+                                            sprite.height * std::abs(scale.y), factor);
+    if (rect.IsEmpty() || OffScreen(rect, width, windowHeight)) return;
     if (sprite.sprite.empty())
-      WorldSpritePainter::Paint(sprite, rect, lighting, painter, windowWidth);
+      WorldSpritePainter::Paint(sprite, rect, lighting, painter, width);
     else
       painter.DrawPicture(sprite.sprite, rect, lighting.Lit(sprite.color, t.position()), scale.x < 0);
   };
-  // Everything behind the farthest figure is the backdrop: the sky, the
-  // floor, the lamps' pools and the street's far side. It mostly stands still
-  // from frame to frame, so it goes through a kept picture.
+  // Everything behind the farthest figure is the backdrop: the sky and the
+  // floor, then each parallax layer (whatever lies far behind, and the
+  // street's far side with the lamps' pools, which moves with the level).
+  // Each goes through a kept picture of its own that slides with its layer,
+  // so a moving camera copies the backdrop rather than drawing it.
   const auto firstFigure = std::find_if(sprites.begin(), sprites.end(),
                                         [](const WorldSprite* s) { return dynamic_cast<const WorldFigure*>(s) != nullptr; });
-  painter.PaintKept([&] {
-    PaintSky(view, lighting, groundTop, windowWidth, painter);
-    painter.FillRect(ground, lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround));
-    PaintGlows(glows, true, ground, painter);
-    for (auto it = sprites.begin(); it != firstFigure; ++it) paintSprite(**it);
-  });
+  const bool pools = std::any_of(glows.begin(), glows.end(), [](const WorldLighting::Glow& g) { return g.onGround; });
+  const std::vector<BackdropRun> runs = SplitByFactor(sprites.begin(), firstFigure, pools);
+  const float centreX = projection.centreX();
+  const Color floorColor = lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround);
+  std::vector<SdlPainter::Layer> layers;
+  layers.push_back({centreX, 0, [&](float, int margin) {
+                      const float width = static_cast<float>(windowWidth + 2 * margin);
+                      PaintSky(view, lighting, groundTop, static_cast<int>(width), painter);
+                      painter.FillRect({0, groundTop, width, windowHeight - groundTop}, floorColor);
+                    }});
+  // The pools' layer lays its own floor under them when nothing farther
+  // reaches the floor band: the same pixels, but its picture is then opaque
+  // there and the pools are not blended again every frame.
+  bool floorUnderPools = true;
+  for (auto run = runs.begin(); run != runs.end() && !run->withPools && floorUnderPools; ++run)
+    for (auto it = run->begin; it != run->end && floorUnderPools; ++it) {
+      const Transform& t = (*it)->transform();
+      const ScreenRect rect = projection.SpriteRect(t.position(), (*it)->width * std::abs(t.lossyScale().x),
+                                                    (*it)->height * std::abs(t.lossyScale().y));
+      floorUnderPools = rect.IsEmpty() || rect.y + rect.h <= groundTop;
+    }
+  for (const BackdropRun& run : runs) {
+    layers.push_back({centreX, run.factor * projection.pixelsPerUnit(), [&](float anchor, int margin) {
+                        const WorldProjection seen = projection.Anchored(anchor, static_cast<float>(margin));
+                        const int width = windowWidth + 2 * margin;
+                        const ScreenRect band{0, groundTop, static_cast<float>(width), windowHeight - groundTop};
+                        if (run.withPools && floorUnderPools) painter.FillRect(band, floorColor);
+                        if (run.withPools) PaintGlows(lighting.Glows(seen), true, band, painter);
+                        for (auto it = run.begin; it != run.end; ++it) paintSprite(**it, run.factor, seen, width);
+                      }});
+  }
+  painter.PaintLayers(layers);
 
   ShapeMesh shapes;
   FigureLayout::Placed placed;
@@ -122,7 +184,7 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
       }
       continue;
     }
-    paintSprite(**it);
+    paintSprite(**it, ParallaxLayer::FactorOf((*it)->gameObject()), projection, windowWidth);
   }
   shapes.Clear();
   EffectBursts::AddTo(projection, shapes);

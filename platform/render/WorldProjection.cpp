@@ -22,6 +22,13 @@ WorldProjection::WorldProjection(const WorldView* view, int windowWidth, int win
       originY_(windowHeight * (view ? view->groundLine : WorldView::kDefaultGroundLine) +
                (view ? view->CurrentLift() : 0) * pixelsPerUnit_) {}
 
+WorldProjection WorldProjection::Anchored(float centreX, float shiftX) const {
+  WorldProjection anchored = *this;
+  anchored.centreX_ = centreX;
+  anchored.originX_ += shiftX;
+  return anchored;
+}
+
 float WorldProjection::ScreenX(float worldX) const { return originX_ - (worldX - centreX_) * pixelsPerUnit_; }
 
 float WorldProjection::ScreenY(float worldY, float worldZ) const {
@@ -50,13 +57,15 @@ const WorldView* WorldProjection::FindView(const World& world) {
 }
 
 std::vector<const WorldSprite*> WorldProjection::SpritesFarToNear(const World& world) {
-  std::vector<const WorldSprite*> sprites;
+  // Nearness: larger z is nearer the viewer. Each sprite's is worked out once
+  // (its world position walks its parents), not at every comparison.
+  std::vector<std::pair<float, const WorldSprite*>> keyed;
   for (const WorldSprite* sprite : world.FindObjectsOfType<WorldSprite>())
-    if (sprite->enabled()) sprites.push_back(sprite);
-  // Nearness: larger z is nearer the viewer.
-  auto nearness = [](const WorldSprite* s) { return s->transform().position().z + s->sortOffset; };
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [&](const WorldSprite* a, const WorldSprite* b) { return nearness(a) < nearness(b); });
+    if (sprite->enabled()) keyed.emplace_back(sprite->transform().position().z + sprite->sortOffset, sprite);
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<const WorldSprite*> sprites;
+  sprites.reserve(keyed.size());
+  for (const auto& [nearness, sprite] : keyed) sprites.push_back(sprite);
   return sprites;
 }
 

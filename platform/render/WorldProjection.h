@@ -18,6 +18,11 @@ public:
   WorldProjection(const WorldView* view, int windowWidth, int windowHeight);
 
   float pixelsPerUnit() const { return pixelsPerUnit_; }
+  float centreX() const { return centreX_; }
+  // The same view as if its centre stood at `centreX` along the level, with
+  // every column `shiftX` pixels to the right: how a backdrop layer is drawn
+  // into a picture of its own, wider than the window.
+  WorldProjection Anchored(float centreX, float shiftX) const;
   float ScreenX(float worldX) const;
   float ScreenY(float worldY, float worldZ) const;
   // A sprite standing on `position` (bottom centre), `width` x `height` world units.

@@ -193,6 +193,48 @@ TEST_F(SdlPainterTest, AGradientRectFillsWhatItsOutlineFills) {
   }
 }
 
+TEST_F(SdlPainterTest, AHaloShowsWhatItsRingsFilledOneByOneShow) {
+  struct Case {
+    const char* what;
+    ScreenRect outer;
+    Color color;
+    ColorGrade grade;
+  };
+  const Case cases[] = {
+      {"a small warm halo", {40.3f, 30.6f, 24, 24}, {1, 0.85f, 0.5f, 0.14f}, {}},
+      {"a large one, graded", {10, 5, 110, 110}, {0.6f, 0.8f, 1, 0.14f}, kGrade},
+      {"a strong lamp's", {70.5f, 20.5f, 61, 61}, {1, 0.9f, 0.7f, 0.42f}, {}},
+  };
+  constexpr int kRings = 8;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (Canvas* canvas : {&neutral_, &graded_}) {
+      canvas->painter().SetColorGrade(c.grade);
+      canvas->painter().Clear(kBackground);
+      canvas->painter().FillRect({0, 60, kWidth, 60}, {0.5f, 0.4f, 0.3f, 1});
+    }
+    for (int ring = 0; ring < kRings; ++ring) {
+      const float inset = c.outer.w / 2 * ring / kRings;
+      const ScreenRect r{c.outer.x + inset, c.outer.y + inset, c.outer.w - 2 * inset, c.outer.h - 2 * inset};
+      neutral_.painter().FillRoundedRect(r, r.w / 2, c.color);
+    }
+    graded_.painter().FillHalo(c.outer, c.color, kRings);
+    // A ring's edge may fall a pixel apart, so pixels by the edges differ by
+    // a ring's share; over the halo the light is the same within a level or two.
+    double gap = 0, light = 0;
+    int pixels = 0;
+    for (int y = static_cast<int>(c.outer.y); y < static_cast<int>(c.outer.y + c.outer.h) && y < kHeight; ++y)
+      for (int x = static_cast<int>(c.outer.x); x < static_cast<int>(c.outer.x + c.outer.w) && x < kWidth; ++x) {
+        const Rgb a = graded_.At(x, y), b = neutral_.At(x, y);
+        gap += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+        light += (a.r - b.r) + (a.g - b.g) + (a.b - b.b);
+        ++pixels;
+      }
+    EXPECT_LE(gap / (3 * pixels), 10.0);
+    EXPECT_LE(std::abs(light) / (3 * pixels), 2.0);
+  }
+}
+
 TEST_F(SdlPainterTest, AKeptPictureShowsWhatDrawingStraightShows) {
   // Each frame draws a backdrop; the kept picture is made on the second equal frame.
   struct Frame {

@@ -1,0 +1,133 @@
+// The level's backdrop through its layers' kept pictures, off-screen on SDL's
+// software renderer: a street by day (a translucent sun halo, glints) and by
+// night (the lamps' pools), at rest and with the camera sliding and jumping
+// along, matches the same frame drawn straight by a painter that keeps nothing.
+#include "platform/render/WorldPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+#include "platform/effects/BrightnessContrastSaturation.h"
+#include "platform/render/SdlPainter.h"
+#include "platform/render/WorldProjection.h"
+#include "platform/render/WorldView.h"
+#include "scenes/LevelData.h"
+#include "scenes/heroes/HeroFactory.h"
+#include "scenes/levels/LevelCamera.h"
+#include "scenes/levels/StreetBuilder.h"
+#include "tests/support/QuietOptions.h"
+
+namespace zx {
+namespace {
+
+constexpr int kWidth = 640, kHeight = 360;
+
+struct Surface {
+  SdlPtr<SDL_Surface> surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
+  SdlPtr<SDL_Renderer> renderer{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
+
+  Uint32 At(int x, int y) const {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch)[x];
+  }
+};
+
+int ChannelGap(Uint32 p, Uint32 q) {
+  int most = 0;
+  for (int shift : {0, 8, 16})
+    most = std::max(most, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
+  return most;
+}
+
+// How `kept` differs from `straight`, in shares of the pixels.
+struct Difference {
+  double unlike = 0;     // a channel more than a few levels off
+  double misplaced = 0;  // unlike the straight pixel and both its neighbours along the row
+};
+
+Difference Compare(const Surface& kept, const Surface& straight) {
+  constexpr int kLevels = 8;
+  int unlike = 0, misplaced = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      const Uint32 p = kept.At(x, y);
+      if (ChannelGap(p, straight.At(x, y)) <= kLevels) continue;
+      ++unlike;
+      const bool besideAnEdge = (x > 0 && ChannelGap(p, straight.At(x - 1, y)) <= kLevels) ||
+                                (x + 1 < kWidth && ChannelGap(p, straight.At(x + 1, y)) <= kLevels);
+      misplaced += !besideAnEdge;
+    }
+  const double pixels = kWidth * kHeight;
+  return {unlike / pixels, misplaced / pixels};
+}
+
+class WorldPainterTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(WorldPainterTest, KeptLayersShowWhatDrawingStraightShows) {
+  Engine engine{testsupport::QuietOptions(3)};
+  World& world = engine.world();
+  const LevelData& level = *LevelData::Get(GetParam());
+  {
+    World::Batch batch(world);
+    GameObject& root = world.CreateObject("Level");
+    StreetBuilder::Build(world, root, level);
+    BuildHero(world, 1, {StreetBuilder::X(6), 0, 0});
+    LevelCamera::Build(world, level);
+  }
+  engine.Advance(0.1);
+  const WorldView* view = WorldProjection::FindView(world);
+  ASSERT_NE(view, nullptr);
+  GameObject* eye = view->eye.get();
+  ASSERT_NE(eye, nullptr);
+  Surface kept, straight;
+  if (!kept.renderer || !straight.renderer) GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+  SdlPainter keeping(kept.renderer.get(), "");
+  const ColorGrade grade = BrightnessContrastSaturation::CurrentGrade();
+  keeping.SetColorGrade(grade);
+
+  struct Frame {
+    const char* what;
+    float moveBy;  // along the street, from the frame before
+    bool anchoredHere;  // every layer's picture drawn for this very view
+  };
+  const Frame frames[] = {
+      {"first frame, drawn straight", 0, true},   {"again: the pictures are made", 0, true},
+      {"again: the pictures are copied", 0, true}, {"sliding along", 0.02f, false},
+      {"sliding on", 0.03f, false},               {"and back", -0.04f, false},
+      {"a jump of the level's layer past its margin", 9, false},
+      {"at rest there", 0, false},                {"back to the start", -9.01f, false},
+  };
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.what);
+    eye->transform().SetPosition(eye->transform().position() + Vec3{f.moveBy, 0, 0});
+    WorldPainter::Paint(world, keeping, kWidth, kHeight);
+    SdlPainter fresh(straight.renderer.get(), "");
+    fresh.SetColorGrade(grade);
+    WorldPainter::Paint(world, fresh, kWidth, kHeight);
+    SDL_RenderFlush(kept.renderer.get());
+    SDL_RenderFlush(straight.renderer.get());
+    const Difference d = Compare(kept, straight);
+    // Translucent pieces blend once from their picture rather than one by
+    // one: a level or two of rounding.
+    // A sliding layer lands on the nearest whole pixel, so its edges may
+    // move by one, and a sliver of a sprite (an aerial, a lit window a few pixels wide) may
+    // round to a pixel more or less; a picture drawn for this very view
+    // differs only in such slivers.
+    EXPECT_LE(d.misplaced, 0.001);
+    if (f.anchoredHere) {
+      EXPECT_LE(d.unlike, 0.001);
+    }
+  }
+}
+
+// Level 6 by day, level 20 by night.
+INSTANTIATE_TEST_SUITE_P(DayAndNight, WorldPainterTest, ::testing::Values(6, 20));
+
+}  // namespace
+}  // namespace zx
