@@ -28,6 +28,12 @@ public:
   Function* Symbol(const char* symbol) {
     return reinterpret_cast<Function*>(Address(symbol));
   }
+  // Puts the function `symbol` in `slot`; false (with error() set) when it cannot be had.
+  template <class Function>
+  bool Bind(const char* symbol, Function*& slot) {
+    slot = Symbol<Function>(symbol);
+    return slot != nullptr;
+  }
 
 private:
   void* Address(const char* symbol);

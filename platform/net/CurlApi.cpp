@@ -9,30 +9,22 @@
 #endif
 
 namespace zx {
-namespace {
-template <class Function>
-bool Bind(SharedLibrary& library, const char* symbol, Function*& slot) {
-  slot = library.Symbol<Function>(symbol);
-  return slot != nullptr;
-}
-}  // namespace
-
 bool CurlApi::Load(const std::string& name, CurlApi& api, std::string& error) {
   SharedLibrary library = SharedLibrary::Open(name);
-  const bool bound = library.loaded() && Bind(library, "curl_global_init", api.global_init) &&
-                     Bind(library, "curl_easy_init", api.easy_init) &&
-                     Bind(library, "curl_easy_setopt", api.easy_setopt) &&
-                     Bind(library, "curl_easy_getinfo", api.easy_getinfo) &&
-                     Bind(library, "curl_easy_cleanup", api.easy_cleanup) &&
-                     Bind(library, "curl_easy_strerror", api.easy_strerror) &&
-                     Bind(library, "curl_multi_init", api.multi_init) &&
-                     Bind(library, "curl_multi_add_handle", api.multi_add_handle) &&
-                     Bind(library, "curl_multi_remove_handle", api.multi_remove_handle) &&
-                     Bind(library, "curl_multi_perform", api.multi_perform) &&
-                     Bind(library, "curl_multi_info_read", api.multi_info_read) &&
-                     Bind(library, "curl_multi_poll", api.multi_poll) &&
-                     Bind(library, "curl_multi_wakeup", api.multi_wakeup) &&
-                     Bind(library, "curl_multi_cleanup", api.multi_cleanup);
+  const bool bound = library.loaded() && library.Bind("curl_global_init", api.global_init) &&
+                     library.Bind("curl_easy_init", api.easy_init) &&
+                     library.Bind("curl_easy_setopt", api.easy_setopt) &&
+                     library.Bind("curl_easy_getinfo", api.easy_getinfo) &&
+                     library.Bind("curl_easy_cleanup", api.easy_cleanup) &&
+                     library.Bind("curl_easy_strerror", api.easy_strerror) &&
+                     library.Bind("curl_multi_init", api.multi_init) &&
+                     library.Bind("curl_multi_add_handle", api.multi_add_handle) &&
+                     library.Bind("curl_multi_remove_handle", api.multi_remove_handle) &&
+                     library.Bind("curl_multi_perform", api.multi_perform) &&
+                     library.Bind("curl_multi_info_read", api.multi_info_read) &&
+                     library.Bind("curl_multi_poll", api.multi_poll) &&
+                     library.Bind("curl_multi_wakeup", api.multi_wakeup) &&
+                     library.Bind("curl_multi_cleanup", api.multi_cleanup);
   if (!bound) error = "libcurl could not be loaded: " + library.error();
   return bound;
 }

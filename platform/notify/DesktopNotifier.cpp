@@ -27,12 +27,6 @@ struct NotifyApi {
   decltype(&g_error_free) error_free = nullptr;
 };
 
-template <class Function>
-bool Bind(SharedLibrary& library, const char* symbol, Function*& slot) {
-  slot = library.Symbol<Function>(symbol);
-  return slot != nullptr;
-}
-
 // Null, with `error` set, when libnotify cannot be loaded.
 const NotifyApi* LoadedApi(std::string& error) {
   static NotifyApi api;
@@ -42,11 +36,11 @@ const NotifyApi* LoadedApi(std::string& error) {
   std::call_once(once, [] {
     SharedLibrary library = SharedLibrary::Open(ZX_LIBNOTIFY_LIBRARY);
     // The GObject and GLib functions are found through libnotify's own dependencies.
-    ready = library.loaded() && Bind(library, "notify_is_initted", api.is_initted) &&
-            Bind(library, "notify_init", api.init) &&
-            Bind(library, "notify_notification_new", api.notification_new) &&
-            Bind(library, "notify_notification_show", api.notification_show) &&
-            Bind(library, "g_object_unref", api.object_unref) && Bind(library, "g_error_free", api.error_free);
+    ready = library.loaded() && library.Bind("notify_is_initted", api.is_initted) &&
+            library.Bind("notify_init", api.init) &&
+            library.Bind("notify_notification_new", api.notification_new) &&
+            library.Bind("notify_notification_show", api.notification_show) &&
+            library.Bind("g_object_unref", api.object_unref) && library.Bind("g_error_free", api.error_free);
     if (!ready) loadError = library.error();
   });
   error = loadError;

@@ -10,24 +10,16 @@
 #endif
 
 namespace zx {
-namespace {
-template <class Function>
-bool Bind(SharedLibrary& library, const char* symbol, Function*& slot) {
-  slot = library.Symbol<Function>(symbol);
-  return slot != nullptr;
-}
-}  // namespace
-
 bool TtfApi::Load(const std::string& name, TtfApi& api, std::string& error) {
   SharedLibrary library = SharedLibrary::Open(name);
-  const bool bound = library.loaded() && Bind(library, "TTF_Init", api.init) &&
-                     Bind(library, "TTF_OpenFont", api.open_font) &&
-                     Bind(library, "TTF_CloseFont", api.close_font) &&
-                     Bind(library, "TTF_SetFontStyle", api.set_font_style) &&
-                     Bind(library, "TTF_SetFontWrappedAlign", api.set_font_wrapped_align) &&
-                     Bind(library, "TTF_SizeUTF8", api.size_utf8) &&
-                     Bind(library, "TTF_RenderUTF8_Blended", api.render_utf8_blended) &&
-                     Bind(library, "TTF_RenderUTF8_Blended_Wrapped", api.render_utf8_blended_wrapped);
+  const bool bound = library.loaded() && library.Bind("TTF_Init", api.init) &&
+                     library.Bind("TTF_OpenFont", api.open_font) &&
+                     library.Bind("TTF_CloseFont", api.close_font) &&
+                     library.Bind("TTF_SetFontStyle", api.set_font_style) &&
+                     library.Bind("TTF_SetFontWrappedAlign", api.set_font_wrapped_align) &&
+                     library.Bind("TTF_SizeUTF8", api.size_utf8) &&
+                     library.Bind("TTF_RenderUTF8_Blended", api.render_utf8_blended) &&
+                     library.Bind("TTF_RenderUTF8_Blended_Wrapped", api.render_utf8_blended_wrapped);
   if (!bound) error = "SDL_ttf could not be loaded: " + library.error();
   return bound;
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/PainterCanvas.h"
+
 namespace zx {
 namespace {
 
@@ -40,37 +42,12 @@ Rgb Expected(Color c) {
 }
 
 // A painter drawing into a surface that the test reads back.
-class Canvas {
-public:
-  Canvas()
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-        renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr) {
-    if (renderer_) painter_ = std::make_unique<SdlPainter>(renderer_.get(), "");
-  }
-  bool ok() const { return painter_ != nullptr; }
-  SdlPainter& painter() { return *painter_; }
-
+struct Canvas : testsupport::PainterCanvas {
+  Canvas() : PainterCanvas(kWidth, kHeight) {}
   Rgb At(int x, int y) {
-    SDL_RenderFlush(renderer_.get());
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+    const Uint32 p = Pixel(x, y);
     return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
   }
-  // The largest difference of any channel of any pixel from `other`'s.
-  int MostDifferentFrom(Canvas& other) {
-    int most = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) {
-        const Rgb a = At(x, y), b = other.At(x, y);
-        most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-      }
-    return most;
-  }
-
-private:
-  SdlPtr<SDL_Surface> surface_;
-  SdlPtr<SDL_Renderer> renderer_;
-  std::unique_ptr<SdlPainter> painter_;
 };
 
 // A two-limb figure standing at column 120: a blue body and a red head.

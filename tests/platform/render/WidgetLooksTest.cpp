@@ -16,6 +16,7 @@
 
 #include "platform/render/DrawnPictures.h"
 #include "platform/render/SdlPainter.h"
+#include "tests/support/PainterCanvas.h"
 
 namespace zx {
 namespace {
@@ -24,36 +25,9 @@ constexpr int kWidth = 240, kHeight = 160;
 const Color kBackground{0.35f, 0.3f, 0.45f, 1};
 
 // A painter drawing into a surface that the test reads back.
-class Canvas {
-public:
-  Canvas()
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)),
-        renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_.get()) : nullptr) {
-    if (renderer_) painter_ = std::make_unique<SdlPainter>(renderer_.get(), "");
-  }
-  bool ok() const { return painter_ != nullptr; }
-  SdlPainter& painter() { return *painter_; }
-
-  Uint32 At(int x, int y) {
-    SDL_RenderFlush(renderer_.get());
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    return reinterpret_cast<const Uint32*>(row)[x];
-  }
-  // The largest difference of any colour channel of any pixel from `other`'s.
-  int MostDifferentFrom(Canvas& other) {
-    int most = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x)
-        for (int shift : {0, 8, 16})
-          most = std::max(most, std::abs(static_cast<int>((At(x, y) >> shift) & 0xFF) -
-                                         static_cast<int>((other.At(x, y) >> shift) & 0xFF)));
-    return most;
-  }
-
-private:
-  SdlPtr<SDL_Surface> surface_;
-  SdlPtr<SDL_Renderer> renderer_;
-  std::unique_ptr<SdlPainter> painter_;
+struct Canvas : testsupport::PainterCanvas {
+  Canvas() : PainterCanvas(kWidth, kHeight) {}
+  Uint32 At(int x, int y) { return Pixel(x, y); }
 };
 
 using Look = std::function<void(SdlPainter&)>;
