@@ -54,6 +54,7 @@ void BuildHud(zx::World& world, zx::GameObject& screen, zx::GameObject* hero, UI
   healthBar.bar = &bar;
 
   zx::Image& pause = CreatePanel(world, screen, "PauseButton", 70, 70, kControlColour);
+  pause.look = zx::Image::Look::Rounded;
   PlaceAt(pause, 580, 310);
   pause.gameObject().AddComponent<zx::Button>().AddSceneListener(ui, "OnPauseClick");
   CreateLabel(world, pause.gameObject(), "Label", "II", 32).width = 70;
@@ -61,13 +62,16 @@ void BuildHud(zx::World& world, zx::GameObject& screen, zx::GameObject* hero, UI
 
 void BuildTouchControls(zx::World& world, zx::GameObject& screen, InputManager& input) {
   zx::Image& pad = CreatePanel(world, screen, "Joystick", 180, 180, kControlColour);
+  pad.look = zx::Image::Look::Rounded;
   PlaceAt(pad, -480, -220);
   zx::Image& knob = CreatePanel(world, pad.gameObject(), "Knob", 70, 70, kKnobColour);
+  knob.look = zx::Image::Look::Rounded;
   auto& stick = pad.gameObject().AddComponent<TouchJoystick>();
   stick.knob = &knob;
   input.touchJoystick = &stick;
   for (const ControlButton& control : kButtons) {
     zx::Image& image = CreatePanel(world, screen, control.name, kButtonSize, kButtonSize, kControlColour);
+    image.look = zx::Image::Look::Rounded;
     PlaceAt(image, control.x, control.y);
     image.gameObject().AddComponent<TouchButton>().action = control.action;
     CreateLabel(world, image.gameObject(), "Label", control.label, 22).width = kButtonSize;
