@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zx {
 
 SDL_Texture* HaloPictures::Get(int diameter, SDL_Color color, int rings) {
   if (diameter <= 0 || rings <= 0) return nullptr;
-  const Uint32 key = (Uint32{color.a} << 24) | (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b;
-  for (const Entry& e : entries_)
-    if (e.diameter == diameter && e.rings == rings && e.color == key) return e.texture.get();
+  const Key key{diameter, rings,
+                (Uint32{color.a} << 24) | (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | color.b};
+  if (SdlPtr<SDL_Texture>* kept = pictures_.Find(key)) return kept->get();
   SdlPtr<SDL_Texture> made = Make(diameter, color, rings);
   if (!made) return nullptr;
-  if (entries_.size() >= kKept) entries_.erase(entries_.begin());
-  entries_.push_back({diameter, rings, key, std::move(made)});
-  return entries_.back().texture.get();
+  return pictures_.Put(key, std::move(made)).get();
 }
 
 SdlPtr<SDL_Texture> HaloPictures::Make(int diameter, SDL_Color color, int rings) const {

@@ -1,6 +1,7 @@
 #pragma once
-#include <vector>
+#include <tuple>
 
+#include "platform/render/LruCache.h"
 #include "platform/render/SdlHandles.h"
 
 namespace zx {
@@ -19,16 +20,11 @@ public:
   SDL_Texture* Get(int diameter, SDL_Color color, int rings);
 
 private:
-  struct Entry {
-    int diameter = 0, rings = 0;
-    Uint32 color = 0;
-    SdlPtr<SDL_Texture> texture;
-  };
+  using Key = std::tuple<int, int, Uint32>;  // diameter, rings, colour as 0xAARRGGBB
   SdlPtr<SDL_Texture> Make(int diameter, SDL_Color color, int rings) const;
 
-  static constexpr std::size_t kKept = 16;
   SDL_Renderer* renderer_;
-  std::vector<Entry> entries_;  // most recently made last
+  LruCache<Key, SdlPtr<SDL_Texture>> pictures_{16};
 };
 
 }  // namespace zx

@@ -14,6 +14,15 @@ Color Faded(Color c, float opacity) { return {c.r, c.g, c.b, c.a * opacity}; }
 
 int Pixels(float v) { return static_cast<int>(std::lround(v)); }
 
+// The look's size in whole pixels, false when it is too small or too faint to draw.
+bool Drawable(const ScreenRect& rect, Color color, int& w, int& h) {
+  w = Pixels(rect.w);
+  h = Pixels(rect.h);
+  return w >= 2 && h >= 2 && color.a > 0;
+}
+
+Color Opaque(Color c) { return {c.r, c.g, c.b, 1}; }
+
 UiPictures::Key KeyOf(UiPictures::Kind kind, int variant, int width, int height, Color color) {
   return {kind, variant, width, height, UiPictures::Packed(color)};
 }
@@ -35,11 +44,11 @@ float WidgetLooks::ButtonRadius(float width, float height) {
 int WidgetLooks::ShadowDrop(float height) { return std::clamp(Pixels(height * 0.06f), 2, 7); }
 
 void WidgetLooks::Button(const ScreenRect& rect, Color face, bool pressed, SdlPainter& painter) {
-  const int w = Pixels(rect.w), h = Pixels(rect.h);
-  if (w < 2 || h < 2 || face.a <= 0) return;
+  int w = 0, h = 0;
+  if (!Drawable(rect, face, w, h)) return;
   const int drop = pressed ? 1 : ShadowDrop(rect.h);
   const UiPictures::Key key = KeyOf(UiPictures::kButton, pressed ? 1 : 0, w, h + drop, face);
-  const Color opaque{face.r, face.g, face.b, 1};
+  const Color opaque = Opaque(face);
   painter.uiPictures().Draw(painter, key, rect.x, rect.y, face.a, [&](const ScreenRect& box, float opacity) {
     const float radius = ButtonRadius(box.w, box.h - drop);
     const float edge = pressed ? std::clamp(std::round(h * 0.03f), 1.0f, 3.0f) : std::clamp(std::round(h * 0.08f), 2.0f, 8.0f);
@@ -60,20 +69,20 @@ void WidgetLooks::Button(const ScreenRect& rect, Color face, bool pressed, SdlPa
 }
 
 void WidgetLooks::Rounded(const ScreenRect& rect, Color fill, SdlPainter& painter) {
-  const int w = Pixels(rect.w), h = Pixels(rect.h);
-  if (w < 2 || h < 2 || fill.a <= 0) return;
+  int w = 0, h = 0;
+  if (!Drawable(rect, fill, w, h)) return;
   const UiPictures::Key key = KeyOf(UiPictures::kRounded, 0, w, h, fill);
-  const Color opaque{fill.r, fill.g, fill.b, 1};
+  const Color opaque = Opaque(fill);
   painter.uiPictures().Draw(painter, key, rect.x, rect.y, fill.a, [&](const ScreenRect& box, float opacity) {
     painter.FillRoundedRect(box, ButtonRadius(box.w, box.h), Faded(opaque, opacity));
   }, {0, 0, 0, 0}, SolidRows(ButtonRadius(w, h), h));
 }
 
 void WidgetLooks::Panel(const ScreenRect& rect, Color fill, SdlPainter& painter) {
-  const int w = Pixels(rect.w), h = Pixels(rect.h);
-  if (w < 2 || h < 2 || fill.a <= 0) return;
+  int w = 0, h = 0;
+  if (!Drawable(rect, fill, w, h)) return;
   const UiPictures::Key key = KeyOf(UiPictures::kPanel, 0, w, h, fill);
-  const Color opaque{fill.r, fill.g, fill.b, 1};
+  const Color opaque = Opaque(fill);
   painter.uiPictures().Draw(painter, key, rect.x, rect.y, fill.a, [&](const ScreenRect& box, float opacity) {
     const float radius = PanelRadius(box.w, box.h);
     const float border = std::min(box.w, box.h) >= 120 ? 2.0f : 1.0f;
@@ -84,8 +93,8 @@ void WidgetLooks::Panel(const ScreenRect& rect, Color fill, SdlPainter& painter)
 }
 
 void WidgetLooks::Shadow(const ScreenRect& rect, Color color, SdlPainter& painter) {
-  const int w = Pixels(rect.w), h = Pixels(rect.h);
-  if (w < 2 || h < 2 || color.a <= 0) return;
+  int w = 0, h = 0;
+  if (!Drawable(rect, color, w, h)) return;
   const UiPictures::Key key = KeyOf(UiPictures::kShadow, 0, w, h, color);
   painter.uiPictures().Draw(painter, key, rect.x, rect.y, color.a, [&](const ScreenRect& box, float opacity) {
     // Nested ovals, each adding a little, soften the edge toward the middle.
