@@ -310,27 +310,6 @@ void SdlPainter::ApplyClip() {
   SDL_RenderSetClipRect(renderer_, &clips_.back());
 }
 
-void SdlPainter::PaintKept(const std::function<void()>& paint) {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
-  noted_.Clear();
-  noted_.Add(width), noted_.Add(height), noted_.Add(grade_), noted_.Add(sketch_);
-  // Under a clip the picture would need it too: such a run is drawn straight.
-  if (!clips_.empty()) noted_.MarkUnkeepable();
-  noting_ = true;
-  paint();
-  noting_ = false;
-  if (keptPicture_ && noted_.SameAs(kept_)) {
-    SDL_RenderCopy(renderer_, keptPicture_.get(), nullptr, nullptr);
-  } else if (noted_.SameAs(previous_) && MakeKept(width, height, paint)) {
-    kept_ = noted_;
-    SDL_RenderCopy(renderer_, keptPicture_.get(), nullptr, nullptr);
-  } else {
-    paint();
-  }
-  previous_.Swap(noted_);
-}
-
 void SdlPainter::PaintLayers(const std::vector<Layer>& layers) {
   if (layers_.size() < layers.size()) layers_.resize(layers.size());
   layerCopies_.clear();
@@ -416,23 +395,6 @@ bool SdlPainter::PrepareLayer(KeptLayer& kept, const Layer& layer, int& left) {
   kept.previous.Swap(noted_);
   left = slid() - margin;
   return copy;
-}
-
-bool SdlPainter::MakeKept(int width, int height, const std::function<void()>& paint) {
-  if (!keptPicture_ || keptWidth_ != width || keptHeight_ != height) {
-    kept_.Clear();
-    kept_.MarkUnkeepable();
-    keptPicture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!keptPicture_) return false;
-    keptWidth_ = width, keptHeight_ = height;
-    SDL_SetTextureBlendMode(keptPicture_.get(), SDL_BLENDMODE_NONE);
-  }
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, keptPicture_.get()) != 0) return false;
-  paint();
-  SDL_SetRenderTarget(renderer_, previous);
-  ApplyClip();
-  return true;
 }
 
 }  // namespace zx

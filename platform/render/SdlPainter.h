@@ -77,16 +77,6 @@ public:
   // so a picture can go up before any font is opened.
   void SetSketch(bool sketch) { sketch_ = sketch; }
 
-  // Paints what `paint` draws, through a kept picture of it: while `paint`
-  // draws exactly what it drew when the picture was made, the picture is
-  // copied instead (one opaque copy for any number of fills). `paint` runs
-  // first only to note what it would draw, then, when the picture can't be
-  // used, again to draw. A picture is made once a frame draws what the frame
-  // before drew, so a backdrop that slides every frame is drawn straight
-  // away, without a picture made for nothing. `paint` must cover the whole
-  // target (start with Clear) and draw no figure.
-  void PaintKept(const std::function<void()>& paint);
-
   // One backdrop layer, which slides `pixelsPerUnit` to the right for each
   // unit its `position` grows (0: it stands still). `paint(anchor, margin)`
   // draws it as it looks with its position at `anchor`, every column
@@ -101,9 +91,10 @@ public:
   // stands still). While a layer's `paint` draws what its picture was made
   // from and the layer has slid less than the margin since, the picture is
   // copied at the slid offset, rounded to a pixel; a layer that slides out
-  // of its margin is anchored afresh. As in PaintKept, a picture is made once
-  // a frame draws what the frame before drew, and until then its layer is
-  // drawn straight, with `paint(position, 0)`. The copies skip what nearer
+  // of its margin is anchored afresh. A picture is made once a frame draws
+  // what the frame before drew (a layer that changes every frame makes no
+  // picture for nothing), and until then the layer is drawn straight, with
+  // `paint(position, 0)`. The copies skip what nearer
   // layers' pictures hide. Pictures are transparent where their layer draws
   // nothing, so only the first layer must cover the target; layers are told
   // apart by their place in the list.
@@ -126,7 +117,6 @@ public:
 
 private:
   void ApplyClip();
-  bool MakeKept(int width, int height, const std::function<void()>& paint);
   // FillRect's work on an already graded colour.
   void FillGraded(const ScreenRect& rect, Color color);
   void DrawMissingPicture(const std::string& name, const ScreenRect& rect, Color color);
@@ -147,8 +137,7 @@ private:
   bool sketch_ = false;
   // While noting, drawing calls add themselves to `noted_` and draw nothing.
   bool noting_ = false;
-  DrawRecord noted_, previous_, kept_;
-  SdlPtr<SDL_Texture> keptPicture_;
+  DrawRecord noted_;
   struct KeptLayer {
     LayerPicture picture;
     DrawRecord kept, previous;
@@ -169,7 +158,6 @@ private:
   // Whether the layer's picture can be copied this frame (made first if it
   // is due), and where its left edge goes.
   bool PrepareLayer(KeptLayer& kept, const Layer& layer, int& left);
-  int keptWidth_ = 0, keptHeight_ = 0;
 };
 
 }  // namespace zx

@@ -244,7 +244,7 @@ TEST_F(SdlPainterTest, AKeptPictureShowsWhatDrawingStraightShows) {
     };
     for (Canvas* canvas : {&neutral_, &graded_}) canvas->painter().SetColorGrade(f.grade);
     backdrop(neutral_.painter());
-    graded_.painter().PaintKept([&] { backdrop(graded_.painter()); });
+    graded_.painter().PaintLayers({{0, 0, [&](float, int) { backdrop(graded_.painter()); }}});
     // What is drawn over the backdrop afterwards still lands on top.
     for (Canvas* canvas : {&neutral_, &graded_}) canvas->painter().FillRect({100, 90, 10, 10}, {1, 0, 0, 1});
     EXPECT_EQ(graded_.MostDifferentFrom(neutral_), 0);
