@@ -26,7 +26,7 @@ Color LabelColorOn(Color fill) {
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::string pictureDirectory)
     : renderer_(renderer), texts_(renderer, fonts_), pictures_(renderer, std::move(pictureDirectory)), figures_(renderer),
-      halos_(renderer), uiPictures_(renderer) {}
+      translucent_(renderer), halos_(renderer), uiPictures_(renderer) {}
 
 void SdlPainter::Clear(Color color) {
   if (noting_) {
@@ -83,7 +83,9 @@ void SdlPainter::FillShapes(const ShapeMesh& mesh) {
     const Color c = grade_.Apply(v.color);
     shapeVertices_[i] = {{v.x, v.y}, {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}, {0, 0}};
   }
-  // Blending costs the software renderer most of a fill: opaque meshes go without.
+  // Blending costs the software renderer most of a fill: opaque meshes go
+  // without, translucent ones are composed in memory and copied at once.
+  if (!mesh.opaque && translucent_.Fill(shapeVertices_, mesh.indices)) return;
   SDL_SetRenderDrawBlendMode(renderer_, mesh.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, shapeVertices_.data(), static_cast<int>(shapeVertices_.size()),
                      mesh.indices.data(), static_cast<int>(mesh.indices.size()));

@@ -16,6 +16,7 @@
 #include "platform/render/SdlHandles.h"
 #include "platform/render/ShapeOutline.h"
 #include "platform/render/TextCache.h"
+#include "platform/render/TranslucentShapes.h"
 #include "platform/render/UiPictures.h"
 #include "platform/ui/Text.h"
 
@@ -130,6 +131,7 @@ private:
   std::vector<SDL_Vertex> shapeVertices_;  // reused from one mesh or outline to the next
   std::vector<int> outlineIndices_;
   FigureSprites figures_;
+  TranslucentShapes translucent_;
   HaloPictures halos_;
   UiPictures uiPictures_;
   ShapeMesh figureMesh_;

@@ -1,0 +1,164 @@
+#include "platform/render/TranslucentShapes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zx {
+namespace {
+
+constexpr int kTextureStep = 64;  // the copy's texture grows in steps of this many pixels
+constexpr int kTileWidth = 16, kTileHeight = 8;
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// `top` blended over `under` (both 0xAARRGGBB, not premultiplied): what
+// blending `under` and then `top` onto any target leaves, as one texel.
+Uint32 Over(Uint32 top, Uint32 under) {
+  const std::uint32_t ta = top >> 24, ua = under >> 24;
+  const std::uint32_t topShare = ta * 255, underShare = ua * (255 - ta);  // of 255 * 255
+  const std::uint32_t total = topShare + underShare;
+  const auto channel = [&](int shift) {
+    const std::uint32_t t = (top >> shift) & 0xFF, u = (under >> shift) & 0xFF;
+    return (t * topShare + u * underShare + total / 2) / total << shift;
+  };
+  return (total + 127) / 255 << 24 | channel(16) | channel(8) | channel(0);
+}
+
+// Corners are far inside this (the target is far smaller), so the sums below stay exact.
+constexpr float kFarthest = 1 << 20;
+
+TranslucentShapes::Corner Snapped(SDL_FPoint p) {
+  const auto whole = [](float v) { return static_cast<std::int64_t>(std::floor(std::clamp(v, -kFarthest, kFarthest))); };
+  return {whole(p.x), whole(p.y)};
+}
+
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) { return n / d - ((n % d != 0) && ((n < 0) != (d < 0))); }
+
+// On the row `row` (its centre at row + 0.5), the first pixel whose centre
+// lies at or right of the edge from `from` to `to` (which spans that row).
+std::int64_t FirstCentreRightOf(const TranslucentShapes::Corner& from, const TranslucentShapes::Corner& to,
+                                std::int64_t row) {
+  // The edge's x at the centre, doubled: 2 * from.x + (to.x - from.x) * (2 * row + 1 - 2 * from.y) / (to.y - from.y).
+  const std::int64_t d = to.y - from.y;
+  const std::int64_t n = 2 * from.x * d + (to.x - from.x) * (2 * row + 1 - 2 * from.y);
+  // The least x with (2x + 1) * d >= n, d > 0.
+  return -FloorDiv(-(n - d), 2 * d);
+}
+
+}  // namespace
+
+bool TranslucentShapes::Fill(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  const std::size_t triangles = indices.size() / 3;
+  const auto corner = [&](std::size_t i) -> const SDL_Vertex* {
+    const int index = indices[i];
+    return index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? &vertices[static_cast<std::size_t>(index)]
+                                                                           : nullptr;
+  };
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (std::size_t t = 0; t < triangles; ++t) {
+    const SDL_Vertex *a = corner(3 * t), *b = corner(3 * t + 1), *c = corner(3 * t + 2);
+    if (!a || !b || !c || !SameColor(a->color, b->color) || !SameColor(a->color, c->color)) return false;
+    for (const SDL_Vertex* v : {a, b, c}) {
+      if (!std::isfinite(v->position.x) || !std::isfinite(v->position.y)) return false;
+      x0 = std::min(x0, v->position.x), x1 = std::max(x1, v->position.x);
+      y0 = std::min(y0, v->position.y), y1 = std::max(y1, v->position.y);
+    }
+  }
+  int targetW = 0, targetH = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &targetW, &targetH) != 0) return false;
+  SDL_Rect area{0, 0, targetW, targetH};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+  }
+  if (triangles == 0 || x1 < x0) return true;
+  // Every pixel whose centre any triangle can hold, inside the target and its clip.
+  const Corner low = Snapped({x0, y0}), high = Snapped({x1, y1});
+  left_ = static_cast<int>(std::max<std::int64_t>(area.x, low.x));
+  top_ = static_cast<int>(std::max<std::int64_t>(area.y, low.y));
+  width_ = static_cast<int>(std::min<std::int64_t>(area.x + area.w, high.x) - left_);
+  height_ = static_cast<int>(std::min<std::int64_t>(area.y + area.h, high.y) - top_);
+  if (width_ <= 0 || height_ <= 0) return true;
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
+  tilesAcross_ = (width_ + kTileWidth - 1) / kTileWidth;
+  touched_.assign(static_cast<std::size_t>(tilesAcross_) * static_cast<std::size_t>((height_ + kTileHeight - 1) / kTileHeight), 0);
+  for (std::size_t t = 0; t < triangles; ++t) Compose(*corner(3 * t), *corner(3 * t + 1), *corner(3 * t + 2));
+  return Show();
+}
+
+void TranslucentShapes::Compose(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  const SDL_Color color = a.color;
+  if (color.a == 0) return;
+  const Uint32 texel = static_cast<Uint32>(color.a) << 24 | static_cast<Uint32>(color.r) << 16 |
+                       static_cast<Uint32>(color.g) << 8 | color.b;
+  // The renderer takes corners to whole pixels first; from the top down.
+  Corner p[3] = {Snapped(a.position), Snapped(b.position), Snapped(c.position)};
+  std::sort(p, p + 3, [](const Corner& l, const Corner& r) { return l.y < r.y; });
+  if (p[2].y == p[0].y) return;
+  // Rows whose centres lie from the top corner down to (not including) the bottom one.
+  const int firstRow = static_cast<int>(std::max<std::int64_t>(top_, p[0].y));
+  const int endRow = static_cast<int>(std::min<std::int64_t>(top_ + height_, p[2].y));
+  for (int row = firstRow; row < endRow; ++row) {
+    const Corner& sideFrom = row < p[1].y ? p[0] : p[1];
+    const Corner& sideTo = row < p[1].y ? p[1] : p[2];
+    std::int64_t from = FirstCentreRightOf(p[0], p[2], row), to = FirstCentreRightOf(sideFrom, sideTo, row);
+    if (from > to) std::swap(from, to);
+    // Centres on the left edge are in, those on the right edge out.
+    const int first = static_cast<int>(std::max<std::int64_t>(left_, from));
+    const int end = static_cast<int>(std::min<std::int64_t>(left_ + width_, to));
+    if (first >= end) continue;
+    Uint32* out = pixels_.data() + static_cast<std::size_t>(row - top_) * static_cast<std::size_t>(width_);
+    // Overlaps are runs of one colour too: each run is blended once.
+    Uint32 lastUnder = 0, lastBlend = texel;
+    for (int x = first; x < end; ++x) {
+      Uint32& under = out[x - left_];
+      if (under != lastUnder) lastUnder = under, lastBlend = under >> 24 == 0 ? texel : Over(texel, under);
+      under = lastBlend;
+    }
+    MarkTiles(row, first, end);
+  }
+}
+
+void TranslucentShapes::MarkTiles(int row, int first, int end) {
+  char* tiles = touched_.data() + static_cast<std::size_t>((row - top_) / kTileHeight) * static_cast<std::size_t>(tilesAcross_);
+  for (int tile = (first - left_) / kTileWidth; tile <= (end - 1 - left_) / kTileWidth; ++tile) tiles[tile] = 1;
+}
+
+bool TranslucentShapes::Show() {
+  if (!texture_ || textureWidth_ < width_ || textureHeight_ < height_) {
+    const int w = std::max(textureWidth_, (width_ + kTextureStep - 1) / kTextureStep * kTextureStep);
+    const int h = std::max(textureHeight_, (height_ + kTextureStep - 1) / kTextureStep * kTextureStep);
+    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
+    if (!texture_) {
+      textureWidth_ = textureHeight_ = 0;
+      return false;
+    }
+    textureWidth_ = w, textureHeight_ = h;
+    SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+  }
+  const SDL_Rect whole{0, 0, width_, height_};
+  if (SDL_UpdateTexture(texture_.get(), &whole, pixels_.data(), width_ * 4) != 0) return false;
+  // Only the tiles something fell in, each row's runs of them as one copy:
+  // blending a clear pixel costs a copy nearly what blending any other does.
+  const int tileRows = (height_ + kTileHeight - 1) / kTileHeight;
+  for (int tileRow = 0; tileRow < tileRows; ++tileRow) {
+    const char* tiles = touched_.data() + static_cast<std::size_t>(tileRow) * static_cast<std::size_t>(tilesAcross_);
+    for (int tile = 0; tile < tilesAcross_;) {
+      if (!tiles[tile]) {
+        ++tile;
+        continue;
+      }
+      int end = tile + 1;
+      while (end < tilesAcross_ && tiles[end]) ++end;
+      const int x = tile * kTileWidth, y = tileRow * kTileHeight;
+      const SDL_Rect source{x, y, std::min(width_, end * kTileWidth) - x, std::min(height_, y + kTileHeight) - y};
+      const SDL_Rect at{left_ + source.x, top_ + source.y, source.w, source.h};
+      if (SDL_RenderCopy(renderer_, texture_.get(), &source, &at) != 0) return false;
+      tile = end;
+    }
+  }
+  return true;
+}
+
+}  // namespace zx
