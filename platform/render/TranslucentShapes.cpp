@@ -1,6 +1,7 @@
 #include "platform/render/TranslucentShapes.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace zx {
@@ -14,14 +15,14 @@ bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.
 // `top` blended over `under` (both 0xAARRGGBB, not premultiplied): what
 // blending `under` and then `top` onto any target leaves, as one texel.
 Uint32 Over(Uint32 top, Uint32 under) {
-  const std::uint32_t ta = top >> 24, ua = under >> 24;
-  const std::uint32_t topShare = ta * 255, underShare = ua * (255 - ta);  // of 255 * 255
-  const std::uint32_t total = topShare + underShare;
+  const float ta = static_cast<float>(top >> 24), ua = static_cast<float>(under >> 24);
+  const float topShare = ta * 255, underShare = ua * (255 - ta);  // of 255 * 255
+  const float total = topShare + underShare, perTotal = 1 / total;
   const auto channel = [&](int shift) {
-    const std::uint32_t t = (top >> shift) & 0xFF, u = (under >> shift) & 0xFF;
-    return (t * topShare + u * underShare + total / 2) / total << shift;
+    const float t = static_cast<float>((top >> shift) & 0xFF), u = static_cast<float>((under >> shift) & 0xFF);
+    return static_cast<Uint32>((t * topShare + u * underShare) * perTotal + 0.5f) << shift;
   };
-  return (total + 127) / 255 << 24 | channel(16) | channel(8) | channel(0);
+  return static_cast<Uint32>(total * (1 / 255.0f) + 0.5f) << 24 | channel(16) | channel(8) | channel(0);
 }
 
 // Corners are far inside this (the target is far smaller), so the sums below stay exact.
@@ -32,8 +33,6 @@ TranslucentShapes::Corner Snapped(SDL_FPoint p) {
   return {whole(p.x), whole(p.y)};
 }
 
-std::int64_t FloorDiv(std::int64_t n, std::int64_t d) { return n / d - ((n % d != 0) && ((n < 0) != (d < 0))); }
-
 // On the row `row` (its centre at row + 0.5), the first pixel whose centre
 // lies at or right of the edge from `from` to `to` (which spans that row).
 std::int64_t FirstCentreRightOf(const TranslucentShapes::Corner& from, const TranslucentShapes::Corner& to,
@@ -41,8 +40,33 @@ std::int64_t FirstCentreRightOf(const TranslucentShapes::Corner& from, const Tra
   // The edge's x at the centre, doubled: 2 * from.x + (to.x - from.x) * (2 * row + 1 - 2 * from.y) / (to.y - from.y).
   const std::int64_t d = to.y - from.y;
   const std::int64_t n = 2 * from.x * d + (to.x - from.x) * (2 * row + 1 - 2 * from.y);
-  // The least x with (2x + 1) * d >= n, d > 0.
-  return -FloorDiv(-(n - d), 2 * d);
+  // The least x with (2x + 1) * d >= n (d > 0): estimated in floating point,
+  // then settled exactly, for a centre on the edge decides which side has it.
+  auto x = static_cast<std::int64_t>(std::ceil((static_cast<double>(n) / static_cast<double>(d) - 1) / 2));
+  while ((2 * x + 1) * d < n) ++x;
+  while ((2 * x - 1) * d >= n) --x;
+  return x;
+}
+
+// Turns the same way (or not at all) at every corner and goes down once and
+// up once (not round twice, as a star drawn as a fan would): every row then
+// crosses it on two edges.
+bool IsConvex(const std::vector<TranslucentShapes::Corner>& outline) {
+  const std::size_t n = outline.size();
+  if (n <= 3) return true;
+  int turn = 0, lastRise = 0, rises = 0;
+  for (std::size_t i = 0; i < n + 1; ++i) {
+    const TranslucentShapes::Corner &a = outline[i % n], &b = outline[(i + 1) % n], &c = outline[(i + 2) % n];
+    const std::int64_t cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    const int sign = (cross > 0) - (cross < 0);
+    if (sign != 0 && turn != 0 && sign != turn) return false;
+    if (sign != 0) turn = sign;
+    const int rise = (b.y > a.y) - (b.y < a.y);
+    if (rise == 0) continue;
+    if (lastRise != 0 && rise != lastRise) ++rises;
+    lastRise = rise;
+  }
+  return rises <= 2;
 }
 
 }  // namespace
@@ -83,27 +107,49 @@ bool TranslucentShapes::Fill(const std::vector<SDL_Vertex>& vertices, const std:
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   tilesAcross_ = (width_ + kTileWidth - 1) / kTileWidth;
   touched_.assign(static_cast<std::size_t>(tilesAcross_) * static_cast<std::size_t>((height_ + kTileHeight - 1) / kTileHeight), 0);
-  for (std::size_t t = 0; t < triangles; ++t) Compose(*corner(3 * t), *corner(3 * t + 1), *corner(3 * t + 2));
+  // A fan of triangles of one colour (each sharing the first corner and the
+  // last edge of the one before) is one polygon: when it is convex its rows
+  // are filled once, which covers the pixels its triangles would.
+  for (std::size_t t = 0; t < triangles;) {
+    const SDL_Color color = corner(3 * t)->color;
+    outline_.assign({Snapped(corner(3 * t)->position), Snapped(corner(3 * t + 1)->position),
+                     Snapped(corner(3 * t + 2)->position)});
+    std::size_t next = t + 1;
+    while (next < triangles && indices[3 * next] == indices[3 * t] && indices[3 * next + 1] == indices[3 * next - 1] &&
+           SameColor(corner(3 * next)->color, color))
+      outline_.push_back(Snapped(corner(3 * next + 2)->position)), ++next;
+    if (IsConvex(outline_)) {
+      Compose(outline_.data(), static_cast<int>(outline_.size()), color);
+    } else {
+      for (std::size_t i = t; i < next; ++i) {
+        const Corner triangle[3] = {outline_[0], outline_[i - t + 1], outline_[i - t + 2]};
+        Compose(triangle, 3, color);
+      }
+    }
+    t = next;
+  }
   return Show();
 }
 
-void TranslucentShapes::Compose(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-  const SDL_Color color = a.color;
-  if (color.a == 0) return;
+void TranslucentShapes::Compose(const Corner* corners, int count, SDL_Color color) {
+  if (color.a == 0 || count < 3) return;
   const Uint32 texel = static_cast<Uint32>(color.a) << 24 | static_cast<Uint32>(color.r) << 16 |
                        static_cast<Uint32>(color.g) << 8 | color.b;
-  // The renderer takes corners to whole pixels first; from the top down.
-  Corner p[3] = {Snapped(a.position), Snapped(b.position), Snapped(c.position)};
-  std::sort(p, p + 3, [](const Corner& l, const Corner& r) { return l.y < r.y; });
-  if (p[2].y == p[0].y) return;
+  std::int64_t top = corners[0].y, bottom = corners[0].y;
+  for (int i = 1; i < count; ++i) top = std::min(top, corners[i].y), bottom = std::max(bottom, corners[i].y);
   // Rows whose centres lie from the top corner down to (not including) the bottom one.
-  const int firstRow = static_cast<int>(std::max<std::int64_t>(top_, p[0].y));
-  const int endRow = static_cast<int>(std::min<std::int64_t>(top_ + height_, p[2].y));
+  const int firstRow = static_cast<int>(std::max<std::int64_t>(top_, top));
+  const int endRow = static_cast<int>(std::min<std::int64_t>(top_ + height_, bottom));
   for (int row = firstRow; row < endRow; ++row) {
-    const Corner& sideFrom = row < p[1].y ? p[0] : p[1];
-    const Corner& sideTo = row < p[1].y ? p[1] : p[2];
-    std::int64_t from = FirstCentreRightOf(p[0], p[2], row), to = FirstCentreRightOf(sideFrom, sideTo, row);
-    if (from > to) std::swap(from, to);
+    // A convex outline crosses the row on two edges; the pixels between are its.
+    std::int64_t from = INT64_MAX, to = INT64_MIN;
+    for (int i = 0; i < count; ++i) {
+      const Corner& a = corners[i];
+      const Corner& b = corners[(i + 1) % count];
+      if (a.y == b.y || row < std::min(a.y, b.y) || row >= std::max(a.y, b.y)) continue;
+      const std::int64_t x = a.y < b.y ? FirstCentreRightOf(a, b, row) : FirstCentreRightOf(b, a, row);
+      from = std::min(from, x), to = std::max(to, x);
+    }
     // Centres on the left edge are in, those on the right edge out.
     const int first = static_cast<int>(std::max<std::int64_t>(left_, from));
     const int end = static_cast<int>(std::min<std::int64_t>(left_ + width_, to));

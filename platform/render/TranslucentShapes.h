@@ -41,7 +41,8 @@ public:
   int height() const { return height_; }
 
 private:
-  void Compose(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+  // Blends a convex outline's pixels over what is there.
+  void Compose(const Corner* corners, int count, SDL_Color color);
   void MarkTiles(int row, int first, int end);
   bool Show();
 
@@ -49,6 +50,7 @@ private:
   SdlPtr<SDL_Texture> texture_;
   int textureWidth_ = 0, textureHeight_ = 0;
   std::vector<Uint32> pixels_;
+  std::vector<Corner> outline_;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   std::vector<char> touched_;  // per tile of the composed box, row by row: whether any triangle fell in it
   int tilesAcross_ = 0;

@@ -108,6 +108,16 @@ TEST(TranslucentShapes, LandAsTheRenderersOwnBlendedFillWould) {
          m.Ellipse(2.5f, 3.5f, 20, 12, {250, 250, 200, 150});
          m.Ellipse(kWidth - 4.2f, kHeight - 2.8f, 25, 10, {0, 0, 0, 120});
        }},
+      {"a fan round a dent, and a star drawn round twice",
+       [](Mesh& m) {
+         m.Polygon({{10, 10}, {50, 12}, {30, 30}, {52, 50}, {8, 48}}, {255, 120, 40, 140});
+         std::vector<SDL_FPoint> star;
+         for (int k = 0; k < 5; ++k) {
+           const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(2 * k) / 5;
+           star.push_back({85 + 25 * std::sin(a), 45 - 25 * std::cos(a)});
+         }
+         m.Polygon(star, {60, 200, 255, 120});
+       }},
       {"inside a clip", [](Mesh& m) { m.Ellipse(60, 45, 40, 30, {90, 200, 90, 140}); }, true},
       {"on a transparent picture",
        [](Mesh& m) {
