@@ -11,18 +11,22 @@ constexpr float kSameSize = 0.004f;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
 
-Uint32 PackedLight(Color light) {
-  return static_cast<Uint32>(Channel(light.r)) << 16 | static_cast<Uint32>(Channel(light.g)) << 8 | Channel(light.b);
+constexpr Uint32 kPlainLook = 0xFFFFFFFFu;  // unfaded under white light
+
+// The fade and the light, to 1/255 steps, as 0xAARRGGBB.
+Uint32 PackedLook(Color light, float alpha) {
+  return static_cast<Uint32>(Channel(alpha)) << 24 | static_cast<Uint32>(Channel(light.r)) << 16 |
+         static_cast<Uint32>(Channel(light.g)) << 8 | Channel(light.b);
 }
 
-// One ARGB texel lit by the 8-bit `light` (0xRRGGBB) and graded, its alpha kept.
-Uint32 GradedTexel(Uint32 texel, Uint32 light, const ColorGrade& grade) {
+// One ARGB texel lit and faded by `look` (0xAARRGGBB) and graded.
+Uint32 TonedTexel(Uint32 texel, Uint32 look, const ColorGrade& grade) {
   const auto lit = [&](int shift) {
-    return static_cast<float>((texel >> shift) & 0xFF) * static_cast<float>((light >> shift) & 0xFF) / (255.0f * 255.0f);
+    return static_cast<float>((texel >> shift) & 0xFF) * static_cast<float>((look >> shift) & 0xFF) / (255.0f * 255.0f);
   };
   const Color c = grade.Apply({lit(16), lit(8), lit(0), 1});
-  return (texel & 0xFF000000u) | static_cast<Uint32>(Channel(c.r)) << 16 | static_cast<Uint32>(Channel(c.g)) << 8 |
-         Channel(c.b);
+  const Uint32 alpha = ((texel >> 24) * (look >> 24) + 127) / 255;
+  return alpha << 24 | static_cast<Uint32>(Channel(c.r)) << 16 | static_cast<Uint32>(Channel(c.g)) << 8 | Channel(c.b);
 }
 }  // namespace
 
@@ -37,10 +41,12 @@ FigureSprites::Sprite* FigureSprites::Make(const Key& key, const std::shared_ptr
   float bounds[4];
   FigureGeometry::Bounds(*rig, still, at, bounds);
   if (bounds[2] < bounds[0] || bounds[3] < bounds[1]) return nullptr;
-  at.x = -bounds[0] + kMargin;
-  at.y = -bounds[1] + kMargin;
-  const int w = static_cast<int>(std::ceil(bounds[2] - bounds[0] + 2 * kMargin));
-  const int h = static_cast<int>(std::ceil(bounds[3] - bounds[1] + 2 * kMargin));
+  // The ground point on a whole pixel: corners are filled at whole pixels, so
+  // a copy at a whole pixel shows what filling the figure there would.
+  at.x = std::ceil(-bounds[0] + kMargin);
+  at.y = std::ceil(-bounds[1] + kMargin);
+  const int w = static_cast<int>(std::ceil(at.x + bounds[2] + kMargin));
+  const int h = static_cast<int>(std::ceil(at.y + bounds[3] + kMargin));
   SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
   if (!texture) return nullptr;
   mesh_.Clear();
@@ -61,7 +67,7 @@ FigureSprites::Sprite* FigureSprites::Make(const Key& key, const std::shared_ptr
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices.data(),
                      static_cast<int>(mesh_.indices.size()));
   std::vector<Uint32> plain(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  // Kept for recolouring under a grade; without them a graded figure goes back to its triangles.
+  // Kept for toning; without them a graded figure goes back to its triangles.
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, plain.data(), w * 4) != 0) plain.clear();
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
@@ -75,42 +81,63 @@ FigureSprites::Sprite* FigureSprites::Make(const Key& key, const std::shared_ptr
   sprite.groundY = at.y;
   sprite.scale = scale;
   sprite.plain = std::move(plain);
+  sprite.outline = static_cast<Uint32>(Channel(rig->outline.r)) << 16 | static_cast<Uint32>(Channel(rig->outline.g)) << 8 |
+                   Channel(rig->outline.b);
   return &sprites_.Put(key, std::move(sprite));
 }
 
-bool FigureSprites::Tone(Sprite& sprite, Color light, const ColorGrade& grade) {
-  SDL_Texture* texture = sprite.texture.get();
-  if (grade.IsIdentity()) {
-    if (sprite.graded) {
-      if (sprite.plain.empty()) return false;
-      SDL_UpdateTexture(texture, nullptr, sprite.plain.data(), static_cast<int>(sprite.width) * 4);
-      sprite.graded = false;
-    }
-    SDL_SetTextureColorMod(texture, Channel(light.r), Channel(light.g), Channel(light.b));
-    return true;
+SDL_Texture* FigureSprites::Tone(Sprite& sprite, Uint32 look, const ColorGrade& grade) {
+  SDL_Texture* plain = sprite.texture.get();
+  if (look == kPlainLook && grade.IsIdentity()) {
+    SDL_SetTextureColorMod(plain, 255, 255, 255);
+    SDL_SetTextureAlphaMod(plain, 255);
+    return plain;
   }
-  if (sprite.plain.empty()) return false;
-  const Uint32 packed = PackedLight(light);
-  if (!sprite.graded || sprite.toneLight != packed || !(sprite.toneGrade == grade)) {
-    toned_.resize(sprite.plain.size());
-    // A figure is a few flat colours in long runs: each run is graded once.
-    Uint32 from = 0, to = 0;
-    for (std::size_t i = 0; i < sprite.plain.size(); ++i) {
-      const Uint32 texel = sprite.plain[i];
-      if (texel >> 24 == 0) {
-        toned_[i] = 0;
-        continue;
-      }
-      if (texel != from) from = texel, to = GradedTexel(texel, packed, grade);
-      toned_[i] = to;
-    }
-    if (SDL_UpdateTexture(texture, nullptr, toned_.data(), static_cast<int>(sprite.width) * 4) != 0) return false;
-    sprite.graded = true;
-    sprite.toneLight = packed;
-    sprite.toneGrade = grade;
+  if (sprite.plain.empty()) {
+    // Without its texels the picture can only be tinted, which a grade is not.
+    if (!grade.IsIdentity()) return nullptr;
+    SDL_SetTextureColorMod(plain, (look >> 16) & 0xFF, (look >> 8) & 0xFF, look & 0xFF);
+    SDL_SetTextureAlphaMod(plain, look >> 24);
+    return plain;
   }
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  return true;
+  Toned* slot = &sprite.toned[0];
+  for (Toned& toned : sprite.toned) {
+    if (toned.texture && toned.look == look && toned.grade == grade) {
+      toned.used = draws_;
+      return toned.texture.get();
+    }
+    if (toned.used < slot->used) slot = &toned;
+  }
+  // The least lately used is toned afresh.
+  const int w = static_cast<int>(sprite.width), h = static_cast<int>(sprite.height);
+  if (!slot->texture) {
+    slot->texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
+    if (!slot->texture) return nullptr;
+    SDL_SetTextureBlendMode(slot->texture.get(), SDL_BLENDMODE_BLEND);
+  }
+  toning_.resize(sprite.plain.size());
+  // A figure is a few flat colours in long runs: each run is toned once.
+  Uint32 from = 0, to = 0;
+  for (std::size_t i = 0; i < sprite.plain.size(); ++i) {
+    const Uint32 texel = sprite.plain[i];
+    if (texel >> 24 == 0) {
+      toning_[i] = 0;
+      continue;
+    }
+    // The outline is drawn unlit: only faded and graded.
+    if (texel != from)
+      from = texel, to = TonedTexel(texel, (texel & 0xFFFFFF) == sprite.outline ? look | 0xFFFFFF : look, grade);
+    toning_[i] = to;
+  }
+  if (SDL_UpdateTexture(slot->texture.get(), nullptr, toning_.data(), w * 4) != 0) {
+    slot->texture.reset();
+    return nullptr;
+  }
+  ++tonings_;
+  slot->look = look;
+  slot->grade = grade;
+  slot->used = draws_;
+  return slot->texture.get();
 }
 
 bool FigureSprites::Draw(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose,
@@ -128,9 +155,10 @@ bool FigureSprites::Draw(const std::shared_ptr<const FigureRig>& rig, const Figu
   if (std::abs(stretch - 1) < kSameSize) stretch = 1;
   const SDL_FRect dst{std::round(at.x - sprite->groundX * stretch), std::round(at.y - sprite->groundY * stretch),
                       sprite->width * stretch, sprite->height * stretch};
-  if (!Tone(*sprite, light, grade)) return false;
-  SDL_SetTextureAlphaMod(sprite->texture.get(), Channel(pose.alpha));
-  SDL_RenderCopyF(renderer_, sprite->texture.get(), nullptr, &dst);
+  ++draws_;
+  SDL_Texture* texture = Tone(*sprite, PackedLook(light, pose.alpha), grade);
+  if (!texture) return false;
+  SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
   return true;
 }
 

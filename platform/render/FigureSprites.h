@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <memory>
@@ -17,14 +18,18 @@ namespace zx {
 // triangles, which the software renderer fills slowly, while a copy of a
 // picture is quick. A pose is known by its rig and the poser's frame key.
 //
-// Without a grade the picture holds the figure under white light and the
-// copy is tinted by the figure's light. A grade is no tint (it adds and mixes
-// channels), so under one the picture is recoloured from its plain pixels,
-// texel by texel, to the graded lit colours, whenever the light (to a 1/255
-// step) or the grade differs from the last time it was drawn.
+// The picture holds the figure under white light. A copy that the renderer
+// tints or fades (colour or alpha modulation) takes it several times longer
+// than a plain one, and a grade is no tint at all (it adds and mixes
+// channels), so a figure under another light, a grade or fading is copied
+// from a toned picture instead: the plain texels recoloured to the graded
+// lit colours and faded, texel by texel. Each picture keeps a few toned
+// ones, by light (to a 1/255 step), fade and grade, so that figures sharing
+// a pose under different lights don't recolour it by turns every frame.
 class FigureSprites {
 public:
   static constexpr std::size_t kCapacity = 400;
+  static constexpr std::size_t kTonesPerPicture = 3;
 
   explicit FigureSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -34,6 +39,8 @@ public:
   bool Draw(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose, const FigureGeometry::Placement& at,
             Color light, const ColorGrade& grade = {});
   std::size_t size() const { return sprites_.size(); }
+  // Toned pictures made or recoloured so far.
+  std::size_t tonings() const { return tonings_; }
 
 private:
   struct Key {
@@ -43,27 +50,35 @@ private:
     int facing;
     auto operator<=>(const Key&) const = default;
   };
+  struct Toned {
+    SdlPtr<SDL_Texture> texture;
+    Uint32 look = 0;  // the fade and the light as 0xAARRGGBB
+    ColorGrade grade;
+    std::uint64_t used = 0;
+  };
   struct Sprite {
     std::weak_ptr<const FigureRig> rig;  // a rig made anew at a freed one's address must not reuse its pictures
-    SdlPtr<SDL_Texture> texture;
+    SdlPtr<SDL_Texture> texture;         // the plain picture
     float width = 0, height = 0;
     float groundX = 0, groundY = 0;  // the figure's ground point in the picture
     float scale = 0;
-    std::vector<Uint32> plain;  // ARGB texels under white light, ungraded: what recolouring starts from
-    bool graded = false;        // the texture holds graded texels for `toneLight` and `toneGrade`
-    ColorGrade toneGrade;
-    Uint32 toneLight = 0;
+    std::vector<Uint32> plain;  // ARGB texels under white light, ungraded: what toning starts from
+    Uint32 outline = 0;         // the rig's outline as 0xRRGGBB, which no light reaches
+    std::array<Toned, kTonesPerPicture> toned;
   };
   Sprite* Make(const Key& key, const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose, float scale,
                float facing);
-  // Brings the texture's texels to what `light` and `grade` ask; false when it can't.
-  bool Tone(Sprite& sprite, Color light, const ColorGrade& grade);
+  // The texture to copy for `look` and `grade`, with any modulation it
+  // needs set; null when there is none.
+  SDL_Texture* Tone(Sprite& sprite, Uint32 look, const ColorGrade& grade);
 
   SDL_Renderer* renderer_;
   LruCache<Key, Sprite> sprites_{kCapacity};
   ShapeMesh mesh_;
   std::vector<SDL_Vertex> vertices_;
-  std::vector<Uint32> toned_;  // reused from one recolouring to the next
+  std::vector<Uint32> toning_;  // reused from one recolouring to the next
+  std::uint64_t draws_ = 0;
+  std::size_t tonings_ = 0;
 };
 
 }  // namespace zx

@@ -222,9 +222,16 @@ TEST_F(FighterFigures, AKnockedDownUnitLiesFlatAndAKickRaisesALeg) {
   const Picture::Found upright = Shoot("thug-guard").Near(teal);
   ASSERT_GT(upright.count, 120);
   Hold(thug, "KnockDownGrounded", 0.1);
-  const Picture::Found lying = Shoot("knockdown").Near(teal);
+  const Picture knockdown = Shoot("knockdown");
+  const Picture::Found lying = knockdown.Near(teal);
   ASSERT_GT(lying.count, 100);
-  EXPECT_GT(lying.Width(), lying.Height()) << "the torso lies along the floor";
+  // The arm across the chest leaves a patch of the top about as wide as it
+  // is tall; with the trousers the body is far longer along the floor.
+  const Picture::Found legs = knockdown.Near(EnemyCatalog::Get("Thug").look.trousers);
+  ASSERT_GT(legs.count, 100);
+  const int bodyWidth = std::max(lying.right, legs.right) - std::min(lying.left, legs.left) + 1;
+  const int bodyHeight = std::max(lying.bottom, legs.bottom) - std::min(lying.top, legs.top) + 1;
+  EXPECT_GT(bodyWidth, 2 * bodyHeight) << "the body lies along the floor";
   EXPECT_GT(lying.top, upright.top + 40) << "nothing stands up high";
 }
 
