@@ -11,21 +11,23 @@ constexpr float kSameSize = 0.004f;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); }
 
-constexpr Uint32 kPlainLook = 0xFFFFFFFFu;  // unfaded under white light
-
 // The fade and the light, to 1/255 steps, as 0xAARRGGBB.
-Uint32 PackedLook(Color light, float alpha) {
+Uint32 PackedLight(Color light, float alpha) {
   return static_cast<Uint32>(Channel(alpha)) << 24 | static_cast<Uint32>(Channel(light.r)) << 16 |
          static_cast<Uint32>(Channel(light.g)) << 8 | Channel(light.b);
 }
 
-// One ARGB texel lit and faded by `look` (0xAARRGGBB) and graded.
-Uint32 TonedTexel(Uint32 texel, Uint32 look, const ColorGrade& grade) {
+// One ARGB texel lit and faded by `light` (0xAARRGGBB), washed towards
+// white by `flash` (of 255) and graded, as the figure's triangles are shaded.
+Uint32 TonedTexel(Uint32 texel, Uint32 light, int flash, const ColorGrade& grade) {
+  const float wash = static_cast<float>(flash) / 255.0f;
   const auto lit = [&](int shift) {
-    return static_cast<float>((texel >> shift) & 0xFF) * static_cast<float>((look >> shift) & 0xFF) / (255.0f * 255.0f);
+    const float c = static_cast<float>((texel >> shift) & 0xFF) * static_cast<float>((light >> shift) & 0xFF) /
+                    (255.0f * 255.0f);
+    return c + (1 - c) * wash;
   };
   const Color c = grade.Apply({lit(16), lit(8), lit(0), 1});
-  const Uint32 alpha = ((texel >> 24) * (look >> 24) + 127) / 255;
+  const Uint32 alpha = ((texel >> 24) * (light >> 24) + 127) / 255;
   return alpha << 24 | static_cast<Uint32>(Channel(c.r)) << 16 | static_cast<Uint32>(Channel(c.g)) << 8 | Channel(c.b);
 }
 }  // namespace
@@ -86,23 +88,23 @@ FigureSprites::Sprite* FigureSprites::Make(const Key& key, const std::shared_ptr
   return &sprites_.Put(key, std::move(sprite));
 }
 
-SDL_Texture* FigureSprites::Tone(Sprite& sprite, Uint32 look, const ColorGrade& grade) {
+SDL_Texture* FigureSprites::Tone(Sprite& sprite, const Look& look) {
   SDL_Texture* plain = sprite.texture.get();
-  if (look == kPlainLook && grade.IsIdentity()) {
+  if (look == Look{}) {
     SDL_SetTextureColorMod(plain, 255, 255, 255);
     SDL_SetTextureAlphaMod(plain, 255);
     return plain;
   }
   if (sprite.plain.empty()) {
-    // Without its texels the picture can only be tinted, which a grade is not.
-    if (!grade.IsIdentity()) return nullptr;
-    SDL_SetTextureColorMod(plain, (look >> 16) & 0xFF, (look >> 8) & 0xFF, look & 0xFF);
-    SDL_SetTextureAlphaMod(plain, look >> 24);
+    // Without its texels the picture can only be tinted, which a grade or a flash is not.
+    if (!look.grade.IsIdentity() || look.flash != 0) return nullptr;
+    SDL_SetTextureColorMod(plain, (look.light >> 16) & 0xFF, (look.light >> 8) & 0xFF, look.light & 0xFF);
+    SDL_SetTextureAlphaMod(plain, look.light >> 24);
     return plain;
   }
   Toned* slot = &sprite.toned[0];
   for (Toned& toned : sprite.toned) {
-    if (toned.texture && toned.look == look && toned.grade == grade) {
+    if (toned.texture && toned.look == look) {
       toned.used = draws_;
       return toned.texture.get();
     }
@@ -117,6 +119,8 @@ SDL_Texture* FigureSprites::Tone(Sprite& sprite, Uint32 look, const ColorGrade& 
   }
   toning_.resize(sprite.plain.size());
   // A figure is a few flat colours in long runs: each run is toned once.
+  // The outline is drawn unlit and never flashes: it is only faded and graded.
+  const Uint32 unlit = look.light | 0xFFFFFF;
   Uint32 from = 0, to = 0;
   for (std::size_t i = 0; i < sprite.plain.size(); ++i) {
     const Uint32 texel = sprite.plain[i];
@@ -124,9 +128,10 @@ SDL_Texture* FigureSprites::Tone(Sprite& sprite, Uint32 look, const ColorGrade& 
       toning_[i] = 0;
       continue;
     }
-    // The outline is drawn unlit: only faded and graded.
-    if (texel != from)
-      from = texel, to = TonedTexel(texel, (texel & 0xFFFFFF) == sprite.outline ? look | 0xFFFFFF : look, grade);
+    if (texel != from) {
+      const bool outline = (texel & 0xFFFFFF) == sprite.outline;
+      from = texel, to = TonedTexel(texel, outline ? unlit : look.light, outline ? 0 : look.flash, look.grade);
+    }
     toning_[i] = to;
   }
   if (SDL_UpdateTexture(slot->texture.get(), nullptr, toning_.data(), w * 4) != 0) {
@@ -135,7 +140,6 @@ SDL_Texture* FigureSprites::Tone(Sprite& sprite, Uint32 look, const ColorGrade& 
   }
   ++tonings_;
   slot->look = look;
-  slot->grade = grade;
   slot->used = draws_;
   return slot->texture.get();
 }
@@ -156,7 +160,8 @@ bool FigureSprites::Draw(const std::shared_ptr<const FigureRig>& rig, const Figu
   const SDL_FRect dst{std::round(at.x - sprite->groundX * stretch), std::round(at.y - sprite->groundY * stretch),
                       sprite->width * stretch, sprite->height * stretch};
   ++draws_;
-  SDL_Texture* texture = Tone(*sprite, PackedLook(light, pose.alpha), grade);
+  const Look look{PackedLight(light, pose.alpha), Channel(Clamp01(pose.flash)), grade};
+  SDL_Texture* texture = Tone(*sprite, look);
   if (!texture) return false;
   SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
   return true;

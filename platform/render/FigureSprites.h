@@ -20,12 +20,13 @@ namespace zx {
 //
 // The picture holds the figure under white light. A copy that the renderer
 // tints or fades (colour or alpha modulation) takes it several times longer
-// than a plain one, and a grade is no tint at all (it adds and mixes
-// channels), so a figure under another light, a grade or fading is copied
-// from a toned picture instead: the plain texels recoloured to the graded
-// lit colours and faded, texel by texel. Each picture keeps a few toned
-// ones, by light (to a 1/255 step), fade and grade, so that figures sharing
-// a pose under different lights don't recolour it by turns every frame.
+// than a plain one, and neither a grade (it adds and mixes channels) nor a
+// flash (a wash towards white) is a tint, so a figure under another light,
+// a grade, flashing or fading is copied from a toned picture instead: the
+// plain texels recoloured as the figure's triangles are shaded (the outline
+// unlit and unflashed), texel by texel. Each picture keeps a few toned ones,
+// by light, fade and flash (to 1/255 steps) and grade, so that figures
+// sharing a pose under different lights don't recolour it by turns.
 class FigureSprites {
 public:
   static constexpr std::size_t kCapacity = 400;
@@ -34,7 +35,7 @@ public:
   explicit FigureSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
 
   // Draws the posed figure through its picture, lit by `light`, graded by
-  // `grade` and faded by the pose's alpha. False when no picture can be made
+  // `grade`, flashed and faded by the pose's flash and alpha. False when no picture can be made
   // (the caller then fills the triangles itself).
   bool Draw(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose, const FigureGeometry::Placement& at,
             Color light, const ColorGrade& grade = {});
@@ -50,10 +51,16 @@ private:
     int facing;
     auto operator<=>(const Key&) const = default;
   };
+  // How a copy is toned: unfaded and unflashed under white light, ungraded, by default.
+  struct Look {
+    Uint32 light = 0xFFFFFFFFu;  // the fade and the light as 0xAARRGGBB
+    int flash = 0;               // of 255
+    ColorGrade grade;
+    bool operator==(const Look&) const = default;
+  };
   struct Toned {
     SdlPtr<SDL_Texture> texture;
-    Uint32 look = 0;  // the fade and the light as 0xAARRGGBB
-    ColorGrade grade;
+    Look look;
     std::uint64_t used = 0;
   };
   struct Sprite {
@@ -68,9 +75,8 @@ private:
   };
   Sprite* Make(const Key& key, const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose, float scale,
                float facing);
-  // The texture to copy for `look` and `grade`, with any modulation it
-  // needs set; null when there is none.
-  SDL_Texture* Tone(Sprite& sprite, Uint32 look, const ColorGrade& grade);
+  // The texture to copy for `look`, with any modulation it needs set; null when there is none.
+  SDL_Texture* Tone(Sprite& sprite, const Look& look);
 
   SDL_Renderer* renderer_;
   LruCache<Key, Sprite> sprites_{kCapacity};

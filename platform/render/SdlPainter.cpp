@@ -98,7 +98,7 @@ void SdlPainter::DrawFigure(const std::shared_ptr<const FigureRig>& rig, const F
     return;
   }
   if (!rig || pose.alpha <= 0 || ClippedAway()) return;
-  const bool keepable = pose.frameKey != 0 && pose.flash <= 0 && std::abs(at.facing) >= 1;
+  const bool keepable = pose.frameKey != 0 && std::abs(at.facing) >= 1;
   if (keepable && figures_.Draw(rig, pose, at, light, grade_)) return;
   figureMesh_.Clear();
   FigureGeometry::AddFigure(*rig, pose, at, light, figureMesh_);

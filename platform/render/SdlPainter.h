@@ -48,7 +48,7 @@ public:
   // Every triangle of the mesh, in one call.
   void FillShapes(const ShapeMesh& mesh);
   // A posed figure: copied from a kept picture of its pose when it has a
-  // frame key, faces squarely and is not flashing; its triangles otherwise.
+  // frame key and faces squarely; its triangles otherwise.
   void DrawFigure(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose,
                   const FigureGeometry::Placement& at, Color light);
   // `rings` circles one inside the other, the outermost filling `outer`'s

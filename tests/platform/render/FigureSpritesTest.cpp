@@ -1,5 +1,5 @@
 // A posed figure copied from its kept picture looks as its triangles filled
-// straight look, under any light and grade; a faded one is the picture
+// straight look, under any light, grade and flash; a faded one is the picture
 // blended at its alpha; figures sharing a pose under different lights keep a
 // toned picture each instead of recolouring one by turns.
 #include "platform/render/FigureSprites.h"
@@ -64,12 +64,15 @@ TEST(FigureSprites, ACopiedFigureShowsWhatItsTrianglesShow) {
     const char* what;
     Color light;
     ColorGrade grade;
+    float flash = 0;
   };
   const Case cases[] = {
       {"white light", {1, 1, 1, 1}, {}},
       {"a lamp's warm light", {1, 0.8f, 0.55f, 1}, {}},
       {"a night's grade", {0.5f, 0.55f, 0.75f, 1}, {0.9f, 0.8f, 1.15f}},
       {"a grade under white light", {1, 1, 1, 1}, {1.1f, 1.2f, 0.9f}},
+      {"a blow's flash", {1, 0.8f, 0.55f, 1}, {}, 0.7f},
+      {"the flash fading at night", {0.5f, 0.55f, 0.75f, 1}, {0.9f, 0.8f, 1.15f}, 0.25f},
   };
   const auto rig = Figure();
   for (const Case& c : cases) {
@@ -81,8 +84,10 @@ TEST(FigureSprites, ACopiedFigureShowsWhatItsTrianglesShow) {
       canvas->painter().Clear(kBackground);
     }
     // Twice: the first makes the picture, the second copies it as it stands.
-    for (int i = 0; i < 2; ++i) copied.painter().DrawFigure(rig, Pose(5), At(60), c.light);
-    filled.painter().DrawFigure(rig, Pose(0), At(60), c.light);  // no frame key: filled straight
+    FigurePose kept = Pose(5), straight = Pose(0);  // no frame key: filled straight
+    kept.flash = straight.flash = c.flash;
+    for (int i = 0; i < 2; ++i) copied.painter().DrawFigure(rig, kept, At(60), c.light);
+    filled.painter().DrawFigure(rig, straight, At(60), c.light);
     EXPECT_LE(copied.MostDifferentFrom(filled), 2);
   }
 }
