@@ -9,7 +9,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <ranges>
 #include <string>
 
 #include "combat/EnemyAI.h"
@@ -22,6 +25,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
 #include "platform/render/FigureLayout.h"
+#include "platform/render/FigureSprites.h"
 #include "platform/render/SdlPainter.h"
 #include "platform/render/WorldFigure.h"
 #include "platform/render/WorldLighting.h"
@@ -175,6 +179,49 @@ void BM_DrawStreetWaveOfTenCameraWalkingSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawStreetWaveOfTenCameraWalkingSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
 
+// A fight going on along level 6's street: every frame is a 60th of a second
+// of game time later (the time to step it is not counted), each enemy turns
+// to another clip every half second and a blow's sparks fly every 0.3 s, so
+// poses change as in play. Counts how often a figure's kept picture is found
+// rather than made, and how many toned pictures are made per frame.
+void BM_DrawStreetFightGoingOnSoftware(benchmark::State& state) {
+  Engine engine{QuietOptions()};
+  BuildStreetWave(engine, 6);
+  const char* clips[] = {"Walk", "Jab", "Hit1", "Idle", "Defend", "Punch1", "Hit2", "Walk", "StandUp", "Idle"};
+  std::vector<Animator*> enemies;
+  for (GameObject* enemy : engine.world().FindObjectsOfType<EnemyAI>() | std::views::transform([](EnemyAI* ai) {
+                             return &ai->gameObject();
+                           }))
+    enemies.push_back(enemy->GetComponent<Animator>());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    SdlPainter painter(renderer, "");
+    painter.SetColorGrade(BrightnessContrastSaturation::CurrentGrade());
+    const float heroX = StreetBuilder::X(6);
+    int frame = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      ++frame;
+      if (frame % 30 == 0)
+        for (std::size_t i = 0; i < enemies.size(); ++i)
+          if (enemies[i]) enemies[i]->Play(clips[(i + static_cast<std::size_t>(frame / 30)) % std::size(clips)]);
+      if (frame % 18 == 0) Effects::ShowEffect("HitEffect", {heroX + 0.4f * static_cast<float>(frame % 5) - 0.8f, 1.2f, 0});
+      engine.Advance(1.0 / 60);
+      state.ResumeTiming();
+      WorldPainter::Paint(engine.world(), painter, kWidth, kHeight);
+      SDL_RenderFlush(renderer);
+    }
+    const FigureSprites& sprites = painter.figureSprites();
+    const double draws = static_cast<double>(std::max<std::size_t>(1, sprites.draws()));
+    state.counters["kept_found_pct"] = 100.0 * (1.0 - static_cast<double>(sprites.made()) / draws);
+    state.counters["toned_per_frame"] = static_cast<double>(sprites.tonings()) / std::max(1, frame);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_DrawStreetFightGoingOnSoftware)->Unit(benchmark::kMicrosecond);
+
 // The figures' pose and triangles alone, without filling a pixel.
 void BM_PoseWaveOfTen(benchmark::State& state) {
   Engine engine{QuietOptions()};
@@ -209,6 +256,7 @@ public:
       else if (name == "BM_DrawStreetWithoutFiguresSoftware") Street(args).withoutMs = ms;
       else if (name == "BM_DrawStreetWaveOfTenCameraSlidingSoftware") Street(args).slidingMs = ms;
       else if (name == "BM_DrawStreetWaveOfTenCameraWalkingSoftware") Street(args).walkingMs = ms;
+      else if (name == "BM_DrawStreetFightGoingOnSoftware") fight_ = {ms, run.counters.count("kept_found_pct") ? run.counters.at("kept_found_pct").value : -1};
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -216,6 +264,9 @@ public:
     Print("on a bare floor", floor_);
     Print("on level 6's street by day", day_);
     Print("on level 20's street by night", night_);
+    if (fight_.frameMs >= 0)
+      std::printf("While the fight goes on along level 6's street: %.3f ms a frame; figures' kept pictures found %.1f%% of the time\n",
+                  fight_.frameMs, fight_.foundPct);
   }
 
 private:
@@ -234,6 +285,9 @@ private:
     if (f.walkingMs >= 0) std::printf("  while the camera runs along the street: %.3f ms\n", f.walkingMs);
   }
   Figures floor_, day_, night_;
+  struct {
+    double frameMs = -1, foundPct = -1;
+  } fight_;
 };
 
 }  // namespace

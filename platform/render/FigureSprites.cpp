@@ -49,8 +49,6 @@ FigureSprites::Sprite* FigureSprites::Make(const Key& key, const std::shared_ptr
   at.y = std::ceil(-bounds[1] + kMargin);
   const int w = static_cast<int>(std::ceil(at.x + bounds[2] + kMargin));
   const int h = static_cast<int>(std::ceil(at.y + bounds[3] + kMargin));
-  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
-  if (!texture) return nullptr;
   mesh_.Clear();
   FigureGeometry::AddFigure(*rig, still, at, {1, 1, 1, 1}, mesh_);
   vertices_.resize(mesh_.vertices.size());
@@ -58,21 +56,11 @@ FigureSprites::Sprite* FigureSprites::Make(const Key& key, const std::shared_ptr
     const ShapeVertex& v = mesh_.vertices[i];
     vertices_[i] = {{v.x, v.y}, {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)}, {0, 0}};
   }
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip;
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  SDL_RenderGetClipRect(renderer_, &clip);
-  if (SDL_SetRenderTarget(renderer_, texture.get()) != 0) return nullptr;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), mesh_.indices.data(),
-                     static_cast<int>(mesh_.indices.size()));
-  std::vector<Uint32> plain(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-  // Kept for toning; without them a graded figure goes back to its triangles.
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, plain.data(), w * 4) != 0) plain.clear();
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  // Painted in memory, the pixels the renderer would fill: no switch of
+  // target and no read back, and the texels are at hand for toning.
+  if (!raster_.Paint(vertices_, mesh_.indices, w, h)) return nullptr;
+  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, raster_.pixels().data(), w * 4) != 0) return nullptr;
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   Sprite sprite;
   sprite.rig = rig;
@@ -82,7 +70,8 @@ FigureSprites::Sprite* FigureSprites::Make(const Key& key, const std::shared_ptr
   sprite.groundX = at.x;
   sprite.groundY = at.y;
   sprite.scale = scale;
-  sprite.plain = std::move(plain);
+  sprite.plain = raster_.pixels();
+  ++made_;
   sprite.outline = static_cast<Uint32>(Channel(rig->outline.r)) << 16 | static_cast<Uint32>(Channel(rig->outline.g)) << 8 |
                    Channel(rig->outline.b);
   return &sprites_.Put(key, std::move(sprite));
@@ -90,18 +79,7 @@ FigureSprites::Sprite* FigureSprites::Make(const Key& key, const std::shared_ptr
 
 SDL_Texture* FigureSprites::Tone(Sprite& sprite, const Look& look) {
   SDL_Texture* plain = sprite.texture.get();
-  if (look == Look{}) {
-    SDL_SetTextureColorMod(plain, 255, 255, 255);
-    SDL_SetTextureAlphaMod(plain, 255);
-    return plain;
-  }
-  if (sprite.plain.empty()) {
-    // Without its texels the picture can only be tinted, which a grade or a flash is not.
-    if (!look.grade.IsIdentity() || look.flash != 0) return nullptr;
-    SDL_SetTextureColorMod(plain, (look.light >> 16) & 0xFF, (look.light >> 8) & 0xFF, look.light & 0xFF);
-    SDL_SetTextureAlphaMod(plain, look.light >> 24);
-    return plain;
-  }
+  if (look == Look{}) return plain;
   Toned* slot = &sprite.toned[0];
   for (Toned& toned : sprite.toned) {
     if (toned.texture && toned.look == look) {

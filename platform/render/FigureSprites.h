@@ -10,6 +10,7 @@
 #include "platform/render/FigureGeometry.h"
 #include "platform/render/LruCache.h"
 #include "platform/render/SdlHandles.h"
+#include "platform/render/TranslucentShapes.h"
 
 namespace zx {
 
@@ -32,7 +33,7 @@ public:
   static constexpr std::size_t kCapacity = 400;
   static constexpr std::size_t kTonesPerPicture = 3;
 
-  explicit FigureSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit FigureSprites(SDL_Renderer* renderer) : renderer_(renderer), raster_(renderer) {}
 
   // Draws the posed figure through its picture, lit by `light`, graded by
   // `grade`, flashed and faded by the pose's flash and alpha. False when no picture can be made
@@ -40,7 +41,10 @@ public:
   bool Draw(const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose, const FigureGeometry::Placement& at,
             Color light, const ColorGrade& grade = {});
   std::size_t size() const { return sprites_.size(); }
-  // Toned pictures made or recoloured so far.
+  // Figures drawn through a picture so far, pictures made for them, and
+  // toned pictures made or recoloured.
+  std::size_t draws() const { return static_cast<std::size_t>(draws_); }
+  std::size_t made() const { return made_; }
   std::size_t tonings() const { return tonings_; }
 
 private:
@@ -65,7 +69,7 @@ private:
   };
   struct Sprite {
     std::weak_ptr<const FigureRig> rig;  // a rig made anew at a freed one's address must not reuse its pictures
-    SdlPtr<SDL_Texture> texture;         // the plain picture
+    SdlPtr<SDL_Texture> texture;         // the plain picture, never tinted or faded
     float width = 0, height = 0;
     float groundX = 0, groundY = 0;  // the figure's ground point in the picture
     float scale = 0;
@@ -75,15 +79,17 @@ private:
   };
   Sprite* Make(const Key& key, const std::shared_ptr<const FigureRig>& rig, const FigurePose& pose, float scale,
                float facing);
-  // The texture to copy for `look`, with any modulation it needs set; null when there is none.
+  // The texture to copy for `look`; null when there is none.
   SDL_Texture* Tone(Sprite& sprite, const Look& look);
 
   SDL_Renderer* renderer_;
+  TranslucentShapes raster_;  // paints the plain pictures in memory
   LruCache<Key, Sprite> sprites_{kCapacity};
   ShapeMesh mesh_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Uint32> toning_;  // reused from one recolouring to the next
   std::uint64_t draws_ = 0;
+  std::size_t made_ = 0;
   std::size_t tonings_ = 0;
 };
 

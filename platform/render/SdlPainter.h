@@ -111,6 +111,8 @@ public:
   void DrawTexture(SDL_Texture* texture, const ScreenRect& rect, float opacity, const SDL_Rect* source = nullptr);
   // The interface's kept pictures (buttons, panels, drawn backdrops).
   UiPictures& uiPictures() { return uiPictures_; }
+  // The posed figures' kept pictures (how often they are found, made and toned).
+  const FigureSprites& figureSprites() const { return figures_; }
 
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);

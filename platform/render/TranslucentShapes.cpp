@@ -69,25 +69,35 @@ bool IsConvex(const std::vector<TranslucentShapes::Corner>& outline) {
   return rises <= 2;
 }
 
+// The vertex at `indices[i]`, or null when the index is out of range.
+const SDL_Vertex* Corner3(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, std::size_t i) {
+  const int index = indices[i];
+  return index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? &vertices[static_cast<std::size_t>(index)]
+                                                                         : nullptr;
+}
+
 }  // namespace
 
-bool TranslucentShapes::Fill(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
-  const std::size_t triangles = indices.size() / 3;
-  const auto corner = [&](std::size_t i) -> const SDL_Vertex* {
-    const int index = indices[i];
-    return index >= 0 && static_cast<std::size_t>(index) < vertices.size() ? &vertices[static_cast<std::size_t>(index)]
-                                                                           : nullptr;
-  };
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  for (std::size_t t = 0; t < triangles; ++t) {
-    const SDL_Vertex *a = corner(3 * t), *b = corner(3 * t + 1), *c = corner(3 * t + 2);
+bool TranslucentShapes::Bounds(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                               float out[4]) const {
+  out[0] = out[1] = 1e30f;
+  out[2] = out[3] = -1e30f;
+  for (std::size_t t = 0; t < indices.size() / 3; ++t) {
+    const SDL_Vertex *a = Corner3(vertices, indices, 3 * t), *b = Corner3(vertices, indices, 3 * t + 1),
+                     *c = Corner3(vertices, indices, 3 * t + 2);
     if (!a || !b || !c || !SameColor(a->color, b->color) || !SameColor(a->color, c->color)) return false;
     for (const SDL_Vertex* v : {a, b, c}) {
       if (!std::isfinite(v->position.x) || !std::isfinite(v->position.y)) return false;
-      x0 = std::min(x0, v->position.x), x1 = std::max(x1, v->position.x);
-      y0 = std::min(y0, v->position.y), y1 = std::max(y1, v->position.y);
+      out[0] = std::min(out[0], v->position.x), out[2] = std::max(out[2], v->position.x);
+      out[1] = std::min(out[1], v->position.y), out[3] = std::max(out[3], v->position.y);
     }
   }
+  return true;
+}
+
+bool TranslucentShapes::Fill(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+  float bounds[4];
+  if (!Bounds(vertices, indices, bounds)) return false;
   int targetW = 0, targetH = 0;
   if (SDL_GetRendererOutputSize(renderer_, &targetW, &targetH) != 0) return false;
   SDL_Rect area{0, 0, targetW, targetH};
@@ -96,17 +106,34 @@ bool TranslucentShapes::Fill(const std::vector<SDL_Vertex>& vertices, const std:
     SDL_RenderGetClipRect(renderer_, &clip);
     if (!SDL_IntersectRect(&area, &clip, &area)) return true;
   }
-  if (triangles == 0 || x1 < x0) return true;
+  if (bounds[2] < bounds[0]) return true;
   // Every pixel whose centre any triangle can hold, inside the target and its clip.
-  const Corner low = Snapped({x0, y0}), high = Snapped({x1, y1});
-  left_ = static_cast<int>(std::max<std::int64_t>(area.x, low.x));
-  top_ = static_cast<int>(std::max<std::int64_t>(area.y, low.y));
-  width_ = static_cast<int>(std::min<std::int64_t>(area.x + area.w, high.x) - left_);
-  height_ = static_cast<int>(std::min<std::int64_t>(area.y + area.h, high.y) - top_);
-  if (width_ <= 0 || height_ <= 0) return true;
+  const Corner low = Snapped({bounds[0], bounds[1]}), high = Snapped({bounds[2], bounds[3]});
+  const int left = static_cast<int>(std::max<std::int64_t>(area.x, low.x));
+  const int top = static_cast<int>(std::max<std::int64_t>(area.y, low.y));
+  const int width = static_cast<int>(std::min<std::int64_t>(area.x + area.w, high.x) - left);
+  const int height = static_cast<int>(std::min<std::int64_t>(area.y + area.h, high.y) - top);
+  if (width <= 0 || height <= 0) return true;
+  ComposeAll(vertices, indices, left, top, width, height);
+  return Show();
+}
+
+bool TranslucentShapes::Paint(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, int width,
+                              int height) {
+  float bounds[4];
+  if (width <= 0 || height <= 0 || !Bounds(vertices, indices, bounds)) return false;
+  ComposeAll(vertices, indices, 0, 0, width, height);
+  return true;
+}
+
+void TranslucentShapes::ComposeAll(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, int left,
+                                   int top, int width, int height) {
+  left_ = left, top_ = top, width_ = width, height_ = height;
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0);
   tilesAcross_ = (width_ + kTileWidth - 1) / kTileWidth;
   touched_.assign(static_cast<std::size_t>(tilesAcross_) * static_cast<std::size_t>((height_ + kTileHeight - 1) / kTileHeight), 0);
+  const auto corner = [&](std::size_t i) { return Corner3(vertices, indices, i); };
+  const std::size_t triangles = indices.size() / 3;
   // A fan of triangles of one colour (each sharing the first corner and the
   // last edge of the one before) is one polygon: when it is convex its rows
   // are filled once, which covers the pixels its triangles would.
@@ -128,7 +155,6 @@ bool TranslucentShapes::Fill(const std::vector<SDL_Vertex>& vertices, const std:
     }
     t = next;
   }
-  return Show();
 }
 
 void TranslucentShapes::Compose(const Corner* corners, int count, SDL_Color color) {
@@ -159,7 +185,7 @@ void TranslucentShapes::Compose(const Corner* corners, int count, SDL_Color colo
     Uint32 lastUnder = 0, lastBlend = texel;
     for (int x = first; x < end; ++x) {
       Uint32& under = out[x - left_];
-      if (under != lastUnder) lastUnder = under, lastBlend = under >> 24 == 0 ? texel : Over(texel, under);
+      if (under != lastUnder) lastUnder = under, lastBlend = under >> 24 == 0 || color.a == 255 ? texel : Over(texel, under);
       under = lastBlend;
     }
     MarkTiles(row, first, end);

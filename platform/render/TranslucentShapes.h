@@ -32,8 +32,13 @@ public:
   // colour or the renderer can't make the copy: the caller fills them itself.
   bool Fill(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
 
-  // The composed pixels of the last Fill, as 0xAARRGGBB rows of `width()`,
-  // the first at the target's (left(), top()); for tests.
+  // Composes the triangles into a picture `width` x `height` (its corner at
+  // the window's origin), read from pixels() after; false as Fill is, and
+  // nothing composed. Opaque triangles cover what is under them, as filled.
+  bool Paint(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, int width, int height);
+
+  // The composed pixels of the last Fill or Paint, as 0xAARRGGBB rows of
+  // `width()`, the first at the target's (left(), top()).
   const std::vector<Uint32>& pixels() const { return pixels_; }
   int left() const { return left_; }
   int top() const { return top_; }
@@ -41,6 +46,11 @@ public:
   int height() const { return height_; }
 
 private:
+  // False when a triangle's corners differ in colour or lie nowhere; else
+  // the corners' left, top, right and bottom.
+  bool Bounds(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, float out[4]) const;
+  void ComposeAll(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, int left, int top,
+                  int width, int height);
   // Blends a convex outline's pixels over what is there.
   void Compose(const Corner* corners, int count, SDL_Color color);
   void MarkTiles(int row, int first, int end);
