@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
-#include <ranges>
 #include <string>
 
 #include "combat/EnemyAI.h"
@@ -189,10 +188,7 @@ void BM_DrawStreetFightGoingOnSoftware(benchmark::State& state) {
   BuildStreetWave(engine, 6);
   const char* clips[] = {"Walk", "Jab", "Hit1", "Idle", "Defend", "Punch1", "Hit2", "Walk", "StandUp", "Idle"};
   std::vector<Animator*> enemies;
-  for (GameObject* enemy : engine.world().FindObjectsOfType<EnemyAI>() | std::views::transform([](EnemyAI* ai) {
-                             return &ai->gameObject();
-                           }))
-    enemies.push_back(enemy->GetComponent<Animator>());
+  for (EnemyAI* ai : engine.world().FindObjectsOfType<EnemyAI>()) enemies.push_back(ai->gameObject().GetComponent<Animator>());
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   {
