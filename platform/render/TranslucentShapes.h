@@ -17,7 +17,8 @@ namespace zx {
 // them), so the copy shows what blending each onto the target shows.
 // Pixels are those the renderer fills: corners are taken to whole pixels,
 // then every pixel whose centre lies inside, on a left edge included, on a
-// right one not.
+// right one not. The same composing paints a picture in memory (Paint), as
+// the kept pictures of figures are.
 class TranslucentShapes {
 public:
   // A corner in whole pixels.
