@@ -60,6 +60,9 @@ constexpr zx::Color kMapTwo{0.55f, 0.24f, 0.16f, 1};
 constexpr zx::Color kLockShade{0.03f, 0.03f, 0.06f, 0.62f};
 constexpr zx::Color kLockMetal{0.62f, 0.64f, 0.7f, 1};
 constexpr zx::Color kScoreStrip{0.12f, 0.17f, 0.3f, 1};
+constexpr zx::Color kCityShade{0.34f, 0.35f, 0.42f, 1};
+// A colour of the street as it shows dimmed behind the inner pages.
+constexpr zx::Color Shaded(zx::Color c) { return {c.r * kCityShade.r, c.g * kCityShade.g, c.b * kCityShade.b, c.a}; }
 constexpr float kTileW = 190;
 constexpr float kTileH = 118;
 
@@ -138,6 +141,10 @@ zx::Ref<PageTween> CreateBackdropPage(zx::World& world, zx::GameObject& canvas) 
   PageParts parts(world, canvas, "Bg");
   zx::GameObject& slide = parts.Slide("BackdropSlide", TweenDirection::down, 0, 0.35f);
   Rect(world, slide, "Backdrop", 0, 0, kCanvasW, kCanvasH, kBackdrop);
+  // The city stays faintly in sight behind the inner pages.
+  Rect(world, slide, "City", 0, 0, kCanvasW, kCanvasH, kCityShade).sprite = kSkylinePicture;
+  Rect(world, slide, "Street", 0, -270, kCanvasW, 180, Shaded(kStreet));
+  Rect(world, slide, "Pavement", 0, -192, kCanvasW, 18, Shaded(kPavement));
   Rect(world, slide, "HeaderStrip", 0, kTopRowY, kCanvasW, 84, kHeaderStrip);
   return parts.page();
 }
@@ -171,7 +178,7 @@ zx::Ref<PageTween> CreateSettingsPage(zx::World& world, zx::GameObject& canvas, 
       .AddSceneListener(menu, "TremsOfUse");
   // Greys itself once the channel subscription was rewarded.
   zx::Button& subscribe =
-      CreateButton(world, panel, "SubscribeChannelButton", "Subscribe to our channel", 0, -200, 360, 50, kGood, 24);
+      CreateButton(world, panel, "SubscribeChannelButton", "Subscribe to our channel", 0, -210, 360, 50, kGood, 24);
   subscribe.AddSceneListener(subscribe.gameObject().AddComponent<SubscribeButton>(), "SubscribeNow");
   BackButton(world, parts, "SettingsBackButton", menu);
   return parts.page();
