@@ -118,7 +118,11 @@ void UiPainter::PaintLook(Image::Look look, const ScreenRect& rect, Color color,
 
 void UiPainter::PaintFillBar(const FillBar& bar, const ScreenRect& rect, SdlPainter& painter) {
   if (rect.IsEmpty()) return;
-  painter.FillRect(rect, bar.backColor);
+  // The groove has the bar's own shape (a rounded bar, a rounded groove).
+  if (bar.sprite.empty())
+    PaintLook(bar.look, rect, bar.backColor, painter, false);
+  else
+    painter.FillRect(rect, bar.backColor);
   const float fill = Clamp01(bar.fillAmount);
   if (fill <= 0) return;
   // Clipping rather than shrinking keeps a bar's picture from being squeezed.
