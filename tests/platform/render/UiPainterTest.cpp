@@ -6,6 +6,7 @@
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FillBar.h"
 #include "platform/ui/Image.h"
 #include "tests/support/PainterCanvas.h"
 
@@ -67,6 +68,26 @@ TEST_F(UiPainterTest, AButtonThatCannotBePressedLosesItsColourAndAGreyOneStaysAs
   const Rgb greyed = PaintAndRead(kWidth / 2 + 100, kHeight / 2);
   EXPECT_NEAR(greyed.r, Byte(grey.r), 2);
   EXPECT_NEAR(greyed.b, Byte(grey.b), 2);
+}
+
+TEST_F(UiPainterTest, ARoundedBarFillsToItsAmountOverAGrooveOfItsOwnShape) {
+  ASSERT_TRUE(canvas.ok());
+  GameObject& o = world.CreateObject("Bar", world.Find("Canvas"));
+  FillBar& bar = o.AddComponent<FillBar>();
+  bar.width = 800;
+  bar.height = 160;  // 200 x 40 pixels on this canvas, from x = 60 to 260
+  bar.look = Image::Look::Rounded;
+  bar.color = {0.85f, 0.15f, 0.15f, 1};
+  bar.backColor = {0.2f, 0.2f, 0.9f, 1};
+  bar.SetFill(0.25f);
+
+  const Rgb filled = PaintAndRead(80, kHeight / 2), groove = PaintAndRead(200, kHeight / 2);
+  EXPECT_NEAR(filled.r, Byte(bar.color.r), 2);
+  EXPECT_NEAR(groove.b, Byte(bar.backColor.b), 2);
+  EXPECT_NEAR(groove.r, Byte(bar.backColor.r), 2);
+  // The groove's corner is rounded off like the bar's: the canvas shows through.
+  const Rgb corner = PaintAndRead(259, kHeight / 2 - 20);
+  EXPECT_LT(corner.b, Byte(bar.backColor.b) / 2);
 }
 
 }  // namespace
