@@ -60,7 +60,6 @@ constexpr zx::Color kMapTwo{0.55f, 0.24f, 0.16f, 1};
 constexpr zx::Color kLockShade{0.03f, 0.03f, 0.06f, 0.62f};
 constexpr zx::Color kLockMetal{0.62f, 0.64f, 0.7f, 1};
 constexpr zx::Color kScoreStrip{0.12f, 0.17f, 0.3f, 1};
-constexpr zx::Color kCityShade{0.34f, 0.35f, 0.42f, 1};
 // A colour of the street as it shows dimmed behind the inner pages.
 constexpr zx::Color Shaded(zx::Color c) { return {c.r * kCityShade.r, c.g * kCityShade.g, c.b * kCityShade.b, c.a}; }
 constexpr float kTileW = 190;
@@ -71,7 +70,6 @@ constexpr float kTopRowY = 318;
 constexpr const char* kSwitchOnPicture = "switch-on";
 constexpr const char* kSwitchOffPicture = "switch-off";
 constexpr const char* kCoinPicture = "coin";
-constexpr const char* kSkylinePicture = "night-skyline";
 constexpr float kBackButtonX = -520;
 constexpr float kCanvasW = zx::Canvas::kReferenceWidth;
 constexpr float kCanvasH = zx::Canvas::kReferenceHeight;
@@ -96,7 +94,7 @@ void PageTitle(zx::World& world, PageParts& parts, const std::string& slideName,
 // skyline over it is drawn by code and kept as one picture.
 void CreateWorldBackdrop(zx::World& world, zx::GameObject& canvas) {
   zx::GameObject& street = world.CreateObject("World", &canvas);
-  Rect(world, street, "Sky", 0, 0, kCanvasW, kCanvasH, kWhite).sprite = kSkylinePicture;
+  NightCity(world, street, "Sky", kWhite);
   Rect(world, street, "Street", 0, -270, kCanvasW, 180, kStreet);
   Rect(world, street, "Pavement", 0, -192, kCanvasW, 18, kPavement);
   Rect(world, street, "Kerb", 0, -180, kCanvasW, 6, kAccent);
@@ -142,7 +140,7 @@ zx::Ref<PageTween> CreateBackdropPage(zx::World& world, zx::GameObject& canvas) 
   zx::GameObject& slide = parts.Slide("BackdropSlide", TweenDirection::down, 0, 0.35f);
   Rect(world, slide, "Backdrop", 0, 0, kCanvasW, kCanvasH, kBackdrop);
   // The city stays faintly in sight behind the inner pages.
-  Rect(world, slide, "City", 0, 0, kCanvasW, kCanvasH, kCityShade).sprite = kSkylinePicture;
+  NightCity(world, slide, "City", kCityShade);
   Rect(world, slide, "Street", 0, -270, kCanvasW, 180, Shaded(kStreet));
   Rect(world, slide, "Pavement", 0, -192, kCanvasW, 18, Shaded(kPavement));
   Rect(world, slide, "HeaderStrip", 0, kTopRowY, kCanvasW, 84, kHeaderStrip);
