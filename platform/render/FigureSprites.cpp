@@ -96,21 +96,24 @@ SDL_Texture* FigureSprites::Tone(Sprite& sprite, const Look& look) {
     SDL_SetTextureBlendMode(slot->texture.get(), SDL_BLENDMODE_BLEND);
   }
   toning_.resize(sprite.plain.size());
-  // A figure is a few flat colours in long runs: each run is toned once.
-  // The outline is drawn unlit and never flashes: it is only faded and graded.
+  // A figure is a few flat colours: each is toned once, remembered by a
+  // small table that its texel picks a place in. The outline is drawn
+  // unlit and never flashes: it is only faded and graded.
   const Uint32 unlit = look.light | 0xFFFFFF;
-  Uint32 from = 0, to = 0;
+  std::array<Uint32, 64> memoFrom{}, memoTo{};  // texel 0 is clear, never looked up
   for (std::size_t i = 0; i < sprite.plain.size(); ++i) {
     const Uint32 texel = sprite.plain[i];
     if (texel >> 24 == 0) {
       toning_[i] = 0;
       continue;
     }
-    if (texel != from) {
+    const std::size_t place = (texel * 2654435761u) >> 26;
+    if (memoFrom[place] != texel) {
       const bool outline = (texel & 0xFFFFFF) == sprite.outline;
-      from = texel, to = TonedTexel(texel, outline ? unlit : look.light, outline ? 0 : look.flash, look.grade);
+      memoFrom[place] = texel;
+      memoTo[place] = TonedTexel(texel, outline ? unlit : look.light, outline ? 0 : look.flash, look.grade);
     }
-    toning_[i] = to;
+    toning_[i] = memoTo[place];
   }
   if (SDL_UpdateTexture(slot->texture.get(), nullptr, toning_.data(), w * 4) != 0) {
     slot->texture.reset();
