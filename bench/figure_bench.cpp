@@ -178,14 +178,15 @@ void BM_DrawStreetWaveOfTenCameraWalkingSoftware(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawStreetWaveOfTenCameraWalkingSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
 
-// A fight going on along level 6's street: every frame is a 60th of a second
+// A fight going on along level 6's street by day or level 20's by night: every frame is a 60th of a second
 // of game time later (the time to step it is not counted), each enemy turns
 // to another clip every half second and a blow's sparks fly every 0.3 s, so
 // poses change as in play. Counts how often a figure's kept picture is found
 // rather than made, and how many toned pictures are made per frame.
 void BM_DrawStreetFightGoingOnSoftware(benchmark::State& state) {
   Engine engine{QuietOptions()};
-  BuildStreetWave(engine, 6);
+  const int level = static_cast<int>(state.range(0));
+  BuildStreetWave(engine, level);
   const char* clips[] = {"Walk", "Jab", "Hit1", "Idle", "Defend", "Punch1", "Hit2", "Walk", "StandUp", "Idle"};
   std::vector<Animator*> enemies;
   for (EnemyAI* ai : engine.world().FindObjectsOfType<EnemyAI>()) enemies.push_back(ai->gameObject().GetComponent<Animator>());
@@ -194,7 +195,7 @@ void BM_DrawStreetFightGoingOnSoftware(benchmark::State& state) {
   {
     SdlPainter painter(renderer, "");
     painter.SetColorGrade(BrightnessContrastSaturation::CurrentGrade());
-    const float heroX = StreetBuilder::X(6);
+    const float heroX = StreetBuilder::X(level);
     int frame = 0;
     for (auto _ : state) {
       state.PauseTiming();
@@ -216,7 +217,7 @@ void BM_DrawStreetFightGoingOnSoftware(benchmark::State& state) {
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_DrawStreetFightGoingOnSoftware)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawStreetFightGoingOnSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The figures' pose and triangles alone, without filling a pixel.
 void BM_PoseWaveOfTen(benchmark::State& state) {
@@ -252,7 +253,12 @@ public:
       else if (name == "BM_DrawStreetWithoutFiguresSoftware") Street(args).withoutMs = ms;
       else if (name == "BM_DrawStreetWaveOfTenCameraSlidingSoftware") Street(args).slidingMs = ms;
       else if (name == "BM_DrawStreetWaveOfTenCameraWalkingSoftware") Street(args).walkingMs = ms;
-      else if (name == "BM_DrawStreetFightGoingOnSoftware") fight_ = {ms, run.counters.count("kept_found_pct") ? run.counters.at("kept_found_pct").value : -1};
+      else if (name == "BM_DrawStreetFightGoingOnSoftware") {
+        Fight& fight = args == "20" ? nightFight_ : dayFight_;
+        fight.frameMs = ms;
+        if (run.counters.count("kept_found_pct")) fight.foundPct = run.counters.at("kept_found_pct").value;
+        if (run.counters.count("toned_per_frame")) fight.tonedPerFrame = run.counters.at("toned_per_frame").value;
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -260,9 +266,8 @@ public:
     Print("on a bare floor", floor_);
     Print("on level 6's street by day", day_);
     Print("on level 20's street by night", night_);
-    if (fight_.frameMs >= 0)
-      std::printf("While the fight goes on along level 6's street: %.3f ms a frame; figures' kept pictures found %.1f%% of the time\n",
-                  fight_.frameMs, fight_.foundPct);
+    PrintFight("level 6's street by day", dayFight_);
+    PrintFight("level 20's street by night", nightFight_);
   }
 
 private:
@@ -280,10 +285,17 @@ private:
     if (f.slidingMs >= 0) std::printf("  while the camera slides along: %.3f ms\n", f.slidingMs);
     if (f.walkingMs >= 0) std::printf("  while the camera runs along the street: %.3f ms\n", f.walkingMs);
   }
+  struct Fight {
+    double frameMs = -1, foundPct = -1, tonedPerFrame = -1;
+  };
+  static void PrintFight(const char* where, const Fight& f) {
+    if (f.frameMs < 0) return;
+    std::printf("While a fight goes on along %s: %.3f ms a frame; figures' kept pictures found %.1f%% of the time, "
+                "%.2f toned pictures made a frame\n",
+                where, f.frameMs, f.foundPct, f.tonedPerFrame);
+  }
   Figures floor_, day_, night_;
-  struct {
-    double frameMs = -1, foundPct = -1;
-  } fight_;
+  Fight dayFight_, nightFight_;
 };
 
 }  // namespace
