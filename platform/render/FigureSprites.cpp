@@ -59,12 +59,8 @@ FigureSprites::Sprite* FigureSprites::Make(const Key& key, const std::shared_ptr
   // Painted in memory, the pixels the renderer would fill: no switch of
   // target and no read back, and the texels are at hand for toning.
   if (!raster_.Paint(vertices_, mesh_.indices, w, h)) return nullptr;
-  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
-  if (!texture || SDL_UpdateTexture(texture.get(), nullptr, raster_.pixels().data(), w * 4) != 0) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   Sprite sprite;
   sprite.rig = rig;
-  sprite.texture = std::move(texture);
   sprite.width = static_cast<float>(w);
   sprite.height = static_cast<float>(h);
   sprite.groundX = at.x;
@@ -78,8 +74,17 @@ FigureSprites::Sprite* FigureSprites::Make(const Key& key, const std::shared_ptr
 }
 
 SDL_Texture* FigureSprites::Tone(Sprite& sprite, const Look& look) {
-  SDL_Texture* plain = sprite.texture.get();
-  if (look == Look{}) return plain;
+  const int w = static_cast<int>(sprite.width), h = static_cast<int>(sprite.height);
+  if (look == Look{}) {
+    // Made only when asked for: under a level's grade every copy is toned.
+    if (!sprite.texture) {
+      SdlPtr<SDL_Texture> plain(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+      if (!plain || SDL_UpdateTexture(plain.get(), nullptr, sprite.plain.data(), w * 4) != 0) return nullptr;
+      SDL_SetTextureBlendMode(plain.get(), SDL_BLENDMODE_BLEND);
+      sprite.texture = std::move(plain);
+    }
+    return sprite.texture.get();
+  }
   Toned* slot = &sprite.toned[0];
   for (Toned& toned : sprite.toned) {
     if (toned.texture && toned.look == look) {
@@ -89,7 +94,6 @@ SDL_Texture* FigureSprites::Tone(Sprite& sprite, const Look& look) {
     if (toned.used < slot->used) slot = &toned;
   }
   // The least lately used is toned afresh.
-  const int w = static_cast<int>(sprite.width), h = static_cast<int>(sprite.height);
   if (!slot->texture) {
     slot->texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
     if (!slot->texture) return nullptr;

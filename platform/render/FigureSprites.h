@@ -69,7 +69,7 @@ private:
   };
   struct Sprite {
     std::weak_ptr<const FigureRig> rig;  // a rig made anew at a freed one's address must not reuse its pictures
-    SdlPtr<SDL_Texture> texture;         // the plain picture, never tinted or faded
+    SdlPtr<SDL_Texture> texture;         // the plain picture, made the first time it is copied as it is
     float width = 0, height = 0;
     float groundX = 0, groundY = 0;  // the figure's ground point in the picture
     float scale = 0;
