@@ -69,6 +69,18 @@ private:
   // Whether every entry of `strip` lies farther than `bound` in weighted
   // depth from `here`, by more than rounding could make up.
   static bool DepthBeyond(zx::Vec3 here, std::int64_t strip, float bound);
+  // The first place in [begin, end) whose x is not below `x` (as
+  // std::lower_bound), by halving without branches: a query halves a few
+  // strips of hundreds, where mispredicted branches cost more than the reads.
+  std::size_t FirstNotBefore(std::size_t begin, std::size_t end, float x) const {
+    std::size_t at = begin, count = end - begin;
+    while (count > 1) {
+      const std::size_t half = count / 2;
+      at = xs_[at + half - 1] < x ? at + half : at;
+      count -= half;
+    }
+    return at + (count == 1 && xs_[at] < x ? 1 : 0);
+  }
   template <class Visit, class Bound>
   void ScanStrip(std::int64_t strip, zx::Vec3 here, const Window& window, Visit& visit, Bound& bound) const;
   static std::int64_t StripOf(double weightedZ);
@@ -120,8 +132,7 @@ void CrowdGrid::ForEachNearest(zx::Vec3 here, Visit visit, Bound bound) const {
 template <class Visit, class Bound>
 void CrowdGrid::ScanStrip(std::int64_t strip, zx::Vec3 here, const Window& window, Visit& visit, Bound& bound) const {
   const auto [begin, end] = Strip(strip);
-  const auto from = static_cast<std::size_t>(std::lower_bound(xs_.begin() + begin, xs_.begin() + end, here.x) -
-                                             xs_.begin());
+  const std::size_t from = FirstNotBefore(begin, end, here.x);
   // Along the street the gap only grows both ways from here, and a distance
   // is never shorter than its part along the street.
   for (std::size_t at = from; at < end && xs_[at] <= window.toX; ++at) {
