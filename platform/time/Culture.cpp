@@ -1,5 +1,6 @@
 #include "platform/time/Culture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <utility>
@@ -12,20 +13,33 @@ namespace zx {
 namespace {
 const char* const kDefaultName = "en-US";
 
+// The same limit as ICU's padding: more zeros than any int64 has digits are no use.
+constexpr int kMaxPaddedDigits = 19;
+
 void WriteLogLine(const std::string& line) { Log::Write(line); }
+
+// Digits without grouping, padded with zeros to at least `minimumDigits`.
+std::string PlainDigits(std::int64_t value, int minimumDigits) {
+  std::string digits = std::to_string(value);
+  const bool negative = value < 0;
+  if (negative) digits.erase(0, 1);
+  const auto wanted = static_cast<std::size_t>(std::clamp(minimumDigits, 1, kMaxPaddedDigits));
+  if (digits.size() < wanted) digits.insert(0, wanted - digits.size(), '0');
+  return negative ? "-" + digits : digits;
+}
 }  // namespace
 
 // ICU, in its module, is opened and the culture made there at the first
 // call that needs it (under the mutex, as every call is). Without the module
 // the culture is en-US in name, dates take ISO form and digits go ungrouped.
 struct Culture::Impl {
-  explicit Impl(std::string requestedName) : requested(std::move(requestedName)) {}
+  Impl(std::string requestedName, IcuLoader icuLoader) : requested(std::move(requestedName)), loader(icuLoader) {}
 
   CultureFormats* Formats() {
     if (!tried) {
       tried = true;
       std::string error;
-      if (const IcuApi* icu = IcuApi::Get(error)) {
+      if (const IcuApi* icu = loader(error)) {
         formats.reset(icu->makeCulture(requested.c_str(), &WriteLogLine));
       } else {
         Log::Write("Culture " + requested + ": " + error + "; dates use ISO form, digits are not grouped");
@@ -36,7 +50,7 @@ struct Culture::Impl {
 
   std::unique_ptr<Impl> Copy() {
     std::lock_guard<std::mutex> lock(mutex);
-    auto copy = std::make_unique<Impl>(requested);
+    auto copy = std::make_unique<Impl>(requested, loader);
     if (formats) {
       copy->formats = formats->Copy();
       copy->tried = true;
@@ -48,12 +62,14 @@ struct Culture::Impl {
   // versions and classes; the game formats rarely, so calls simply take turns.
   std::mutex mutex;
   std::string requested;
+  IcuLoader loader;
   bool tried = false;
   std::unique_ptr<CultureFormats> formats;
   const std::string fallbackName = kDefaultName;
 };
 
-Culture::Culture(const std::string& name) : impl_(std::make_unique<Impl>(name)) {}
+Culture::Culture(const std::string& name) : Culture(name, &IcuApi::Get) {}
+Culture::Culture(const std::string& name, IcuLoader loader) : impl_(std::make_unique<Impl>(name, loader)) {}
 Culture::~Culture() = default;
 Culture::Culture(const Culture& other) : impl_(other.impl_->Copy()) {}
 
@@ -97,7 +113,7 @@ std::string Culture::FormatGrouped(std::int64_t value) const {
 std::string Culture::FormatGrouped(std::int64_t value, int minimumDigits) const {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   CultureFormats* formats = impl_->Formats();
-  return formats ? formats->FormatGrouped(value, minimumDigits) : std::to_string(value);
+  return formats ? formats->FormatGrouped(value, minimumDigits) : PlainDigits(value, minimumDigits);
 }
 
 }  // namespace zx

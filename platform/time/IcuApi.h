@@ -22,6 +22,8 @@ struct IcuApi {
   // kept; null, with `error` saying why, when the module or one of these
   // functions is missing. Later calls answer the same.
   static const IcuApi* Get(std::string& error);
+  // Loads the table from the module at `path` (not kept).
+  static bool Load(const std::string& path, IcuApi& api, std::string& error);
 };
 
 }  // namespace zx
