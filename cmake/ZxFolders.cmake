@@ -54,6 +54,8 @@ endfunction()
 # Links the whole game (all folders and modules, objects included) into an executable.
 function(zx_link_game target)
   target_link_libraries(${target} PRIVATE ${ZX_GAME_TARGETS} zx_platform)
+  # Opened, not linked, by the culture (platform/time/IcuApi).
+  add_dependencies(${target} zx_icu_module)
 endfunction()
 
 # The graph is checked once every folder is declared, at the end of the top

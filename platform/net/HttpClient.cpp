@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FirstFrameGate.h"
 #include "platform/core/Log.h"
 #include "platform/net/CurlApi.h"
 #include "platform/net/PictureDecoder.h"
@@ -76,7 +77,8 @@ struct HttpClient::Worker {
   std::thread thread;
 
   // libcurl is loaded on the worker, so that neither the start of the
-  // process nor the frame that makes the first request waits for it.
+  // process nor the frame that makes the first request waits for it, and
+  // only once a window's first frame is shown (FirstFrameGate).
   explicit Worker(HttpClient::CurlLoader loadCurl) { thread = std::thread([this, loadCurl] { Run(loadCurl); }); }
   ~Worker() {
     {
@@ -84,6 +86,7 @@ struct HttpClient::Worker {
       stopping = true;
       Wake();
     }
+    FirstFrameGate::Open();  // the run is ending: a worker still held back goes on, to stop
     thread.join();
     if (multi) curl->multi_cleanup(multi);
   }
@@ -105,6 +108,7 @@ struct HttpClient::Worker {
   }
 
   void Run(HttpClient::CurlLoader loadCurl) {
+    FirstFrameGate::Wait();  // a window's first frame goes first; requests queue meanwhile
     std::string error;
     const CurlApi* api = loadCurl(error);
     CURLM* made = api ? api->multi_init() : nullptr;

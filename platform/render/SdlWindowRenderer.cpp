@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FirstFrameGate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Records.h"
 #include "platform/core/Time.h"
@@ -31,6 +32,7 @@ namespace zx {
 std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::Open(int width, int height, const std::string& title,
                                                            const std::string& pictureDirectory, std::string& error) {
   std::unique_ptr<SdlWindowRenderer> window(new SdlWindowRenderer());
+  FirstFrameGate::Expect();  // opened by the first frame, or by the window going away
   if (!window->session_.ok()) {
     error = window->session_.error();
   } else if (window->CreateWindowAndRenderer(width, height, title, error)) {
@@ -42,7 +44,7 @@ std::unique_ptr<SdlWindowRenderer> SdlWindowRenderer::Open(int width, int height
   return nullptr;
 }
 
-SdlWindowRenderer::~SdlWindowRenderer() = default;
+SdlWindowRenderer::~SdlWindowRenderer() { FirstFrameGate::Open(); }
 
 bool SdlWindowRenderer::CreateWindowAndRenderer(int width, int height, const std::string& title, std::string& error) {
   const LeakCheckPause graphicsDrivers;
@@ -100,7 +102,8 @@ void SdlWindowRenderer::Render(const World& world) {
   for (const std::string& note : notes_) Log::Write(note);
   notes_.clear();
   SyncScreenSize();
-  if (!drewFrame_) {
+  const bool first = !drewFrame_;
+  if (first) {
     // The first picture goes up before the fonts are opened and the texts
     // rendered, which take longer than all the rest of it; the full frame
     // follows at once, so no later frame, nor a screenshot, is without them.
@@ -112,6 +115,8 @@ void SdlWindowRenderer::Render(const World& world) {
     drewFrame_ = true;
   }
   PaintAndPresent(world);
+  // Texts too are up now (their fonts' libraries load on this thread): work held back may go on.
+  if (first) FirstFrameGate::Open();
 }
 
 void SdlWindowRenderer::PaintAndPresent(const World& world) {

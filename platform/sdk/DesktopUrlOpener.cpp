@@ -5,8 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +18,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/time/IcuApi.h"
 
 extern char** environ;
 
@@ -38,10 +37,19 @@ constexpr int32_t kShownCodePoints = 80;
 // Spaces, controls, bidirectional controls and other invisible characters
 // have no place in an address: a browser would guess at them, and they can
 // make an address look like another one. Such an address is refused.
-bool IsUnsafeCodePoint(UChar32 c) {
-  return u_isUWhiteSpace(c) || u_charType(c) == U_CONTROL_CHAR || u_charType(c) == U_SPACE_SEPARATOR ||
-         u_charType(c) == U_LINE_SEPARATOR || u_charType(c) == U_PARAGRAPH_SEPARATOR ||
-         u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL) || u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+// ICU tells them apart. Without its module only ASCII can be, and anything
+// beyond it counts as unsafe: refused rather than guessed at.
+bool IsUnsafeCodePoint(int32_t c) {
+  std::string error;
+  if (const IcuApi* icu = IcuApi::Get(error)) return icu->unsafeInAddress(c);
+  return c <= 0x20 || c >= 0x7F;
+}
+
+// The code point at `i` (moving `i` past it), negative when the bytes there are not UTF-8.
+int32_t NextCodePoint(const uint8_t* bytes, int32_t& i, int32_t length) {
+  std::string error;
+  if (const IcuApi* icu = IcuApi::Get(error)) return icu->nextCodePoint(bytes, &i, length);
+  return bytes[i++];
 }
 
 // Why `url` cannot go out as it is, or nothing when every character may.
@@ -51,8 +59,7 @@ std::optional<std::string> UnsafeReason(std::string_view url) {
   const auto* bytes = reinterpret_cast<const uint8_t*>(url.data());
   const auto length = static_cast<int32_t>(url.size());
   for (int32_t i = 0; i < length;) {
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, length, c);
+    const int32_t c = NextCodePoint(bytes, i, length);
     if (c < 0) return std::string("not valid UTF-8");
     if (IsUnsafeCodePoint(c)) return std::string("it holds a space, control or invisible character");
   }
@@ -94,8 +101,7 @@ std::string Printable(std::string_view url) {
   int32_t i = 0;
   for (int32_t count = 0; i < length && count < kShownCodePoints; ++count) {
     const int32_t start = i;
-    UChar32 c = 0;
-    U8_NEXT(bytes, i, length, c);
+    const int32_t c = NextCodePoint(bytes, i, length);
     char escaped[16];
     if (c < 0) {
       for (int32_t b = start; b < i; ++b) {

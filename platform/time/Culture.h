@@ -8,12 +8,17 @@
 
 namespace zx {
 
+struct IcuApi;
+
 // The device culture (locale) for texts shown to the player and date-times
 // stored as text. Backed by ICU's locale data.
 class Culture {
 public:
   // A culture by name ("en-US", "de-DE", "fr_FR", ...); unknown or empty names give en-US.
   explicit Culture(const std::string& name = "en-US");
+  // Where ICU comes from (IcuApi::Get unless a test says otherwise).
+  using IcuLoader = const IcuApi* (*)(std::string& error);
+  Culture(const std::string& name, IcuLoader loader);
   ~Culture();
   Culture(const Culture&);
   Culture& operator=(const Culture&);

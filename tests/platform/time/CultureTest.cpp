@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/time/IcuApi.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace zx {
@@ -392,6 +394,42 @@ TEST(CultureGrouped, PadsToTheMinimumDigitsInsideTheCulturesGroups) {
     EXPECT_EQ(culture.FormatGrouped(c.value, c.minimumDigits), c.expected) << c.culture << " " << c.value;
     EXPECT_EQ(culture.FormatGrouped(5), "5") << c.culture;
   }
+}
+
+// ---- Without ICU -----------------------------------------------------------
+
+TEST(IcuApi, TheGamesModuleLoadsAndOthersAreRefusedByName) {
+  std::string error;
+  EXPECT_NE(IcuApi::Get(error), nullptr) << error;
+  for (const char* absent : {"libzx-absent-icu.so", "libc.so.6"}) {
+    IcuApi api;
+    EXPECT_FALSE(IcuApi::Load(absent, api, error)) << absent;
+    EXPECT_EQ(error.rfind("ICU could not be loaded: ", 0), 0u) << error;
+  }
+  EXPECT_NE(error.find("zx_icu_make_culture"), std::string::npos) << "names what libc lacks: " << error;
+}
+
+const IcuApi* AbsentIcu(std::string& error) {
+  static IcuApi api;
+  return IcuApi::Load("libzx-absent-icu.so", api, error) ? &api : nullptr;
+}
+
+TEST(CultureWithoutIcu, IsEnUsWithIsoDatesAndUngroupedDigitsAndSaysSoOnce) {
+  Log::Clear();
+  const Culture culture("de-DE", &AbsentIcu);
+  const DateTime moment = DateTime::FromCivil(2026, 12, 23, 21, 30, 0);
+  EXPECT_EQ(culture.Name(), "en-US");
+  EXPECT_EQ(culture.FormatGeneral(moment), moment.ToIso());
+  EXPECT_EQ(culture.ParseGeneral(moment.ToIso()), moment);
+  EXPECT_EQ(culture.ParseGeneral("12/23/2026 9:30:00 PM"), std::nullopt);
+  EXPECT_EQ(culture.FormatGrouped(1234567), "1234567");
+  EXPECT_EQ(culture.FormatGrouped(80, 5), "00080");
+  EXPECT_EQ(culture.FormatGrouped(-80, 5), "-00080");
+  EXPECT_EQ(culture.FormatGrouped(std::numeric_limits<std::int64_t>::min(), 1), "-9223372036854775808");
+  EXPECT_EQ(Culture(culture).FormatGrouped(12345), "12345") << "a copy is without ICU too";
+  ASSERT_EQ(Log::Total(), 2u) << "once for the culture, once for its copy";
+  EXPECT_EQ(Log::Entries().front().text.rfind("Culture de-DE: ICU could not be loaded: ", 0), 0u)
+      << Log::Entries().front().text;
 }
 
 }  // namespace
