@@ -16,13 +16,17 @@ public:
   template <class T>
     requires std::is_trivially_copyable_v<T>
   void Add(const T& value) {
-    const std::size_t at = bytes_.size();
-    bytes_.resize(at + sizeof(T));
-    std::memcpy(bytes_.data() + at, &value, sizeof(T));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    bytes_.insert(bytes_.end(), bytes, bytes + sizeof(T));
   }
   void Add(const std::string& text) {
     Add(text.size());
     bytes_.insert(bytes_.end(), text.begin(), text.end());
+  }
+  // Another record's bytes after this one's; unkeepable if either is.
+  void Append(const DrawRecord& other) {
+    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+    keepable_ = keepable_ && other.keepable_;
   }
   void MarkUnkeepable() { keepable_ = false; }
   bool keepable() const { return keepable_; }

@@ -323,9 +323,13 @@ void SdlPainter::PaintLayers(const std::vector<Layer>& layers) {
     placing_.emplace_back(left, layers_[i].version);
     if (layerKept_[i]) layerCopies_.push_back({&layers_[i].picture, left});
   }
-  const bool still = allKept && placing_ == previousPlacing_;
+  // A composite pays for itself over frames: it is made once the view has
+  // stood still for two frames running, not for a camera that dithers.
+  stillFrames_ = allKept && placing_ == previousPlacing_ ? stillFrames_ + 1 : 0;
   previousPlacing_.swap(placing_);
-  if (still && CopyComposite(previousPlacing_ != compositePlacing_)) {
+  // The composite shows these very pictures at these places: copied, however the view got back there.
+  const bool composed = allKept && !layers.empty() && composite_ && previousPlacing_ == compositePlacing_;
+  if ((composed || (allKept && !layers.empty() && stillFrames_ >= 2)) && CopyComposite(!composed)) {
     compositePlacing_ = previousPlacing_;
     layerCopies_.clear();
     return;
@@ -379,6 +383,16 @@ bool SdlPainter::PrepareLayer(KeptLayer& kept, const Layer& layer, int& left) {
     kept.anchor = layer.position;
     kept.anchored = true;
   }
+  left = slid() - margin;
+  // Inputs that drew the kept calls before draw them again: no need to note them.
+  const bool withInputs = layer.inputs && layer.inputs->keepable() && clips_.empty();
+  if (withInputs) {
+    inputs_.Clear();
+    inputs_.Add(width), inputs_.Add(height), inputs_.Add(margin), inputs_.Add(grade_), inputs_.Add(sketch_);
+    inputs_.Add(kept.anchor);
+    inputs_.Append(*layer.inputs);
+    if (kept.picture.ready() && kept.inputsKnown && inputs_.SameAs(kept.keptInputs)) return true;
+  }
   noted_.Clear();
   noted_.Add(width), noted_.Add(height), noted_.Add(margin), noted_.Add(grade_), noted_.Add(sketch_);
   if (!clips_.empty()) noted_.MarkUnkeepable();
@@ -392,8 +406,9 @@ bool SdlPainter::PrepareLayer(KeptLayer& kept, const Layer& layer, int& left) {
     kept.kept = noted_;
     ApplyClip();
   }
+  kept.inputsKnown = copy && withInputs;
+  if (kept.inputsKnown) kept.keptInputs.Swap(inputs_);
   kept.previous.Swap(noted_);
-  left = slid() - margin;
   return copy;
 }
 

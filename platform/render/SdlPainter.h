@@ -82,9 +82,16 @@ public:
   // draws it as it looks with its position at `anchor`, every column
   // `margin` pixels to the right, over a target as wide as the window and
   // two margins.
+  //
+  // `inputs`, when given, notes everything `paint` draws from apart from
+  // `anchor` and `margin` (and the window's size, the grade and sketching,
+  // which the painter adds): while they stay the same as when the picture
+  // was last shown to match, the picture is copied without noting `paint`'s
+  // calls again.
   struct Layer {
     float position = 0, pixelsPerUnit = 0;
     std::function<void(float anchor, int margin)> paint;
+    const DrawRecord* inputs = nullptr;
   };
   // Paints backdrop layers far to near, each through a kept picture of it
   // wider than the window by a margin each side (none for a layer that
@@ -138,18 +145,22 @@ private:
   // While noting, drawing calls add themselves to `noted_` and draw nothing.
   bool noting_ = false;
   DrawRecord noted_;
+  DrawRecord inputs_;  // a layer's inputs this frame, reused
   struct KeptLayer {
     LayerPicture picture;
     DrawRecord kept, previous;
+    DrawRecord keptInputs;  // the inputs last seen to draw `kept`, with the frame's own
+    bool inputsKnown = false;
     float anchor = 0;
     bool anchored = false;
     int version = 0;  // which making of the picture it shows
   };
   // The frame's layers composed into one picture, for a view that stands
-  // still: made once two frames in a row copy the same pictures to the same
-  // places, then copied whole while they do.
+  // still: made once three frames in a row copy the same pictures to the
+  // same places, then copied whole while they do.
   SdlPtr<SDL_Texture> composite_;
   int compositeWidth_ = 0, compositeHeight_ = 0, versions_ = 0;
+  int stillFrames_ = 0;  // frames in a row that placed the same pictures at the same places
   std::vector<std::pair<int, int>> placing_, previousPlacing_, compositePlacing_;
   std::vector<char> layerKept_;
   bool CopyComposite(bool make);
