@@ -118,6 +118,9 @@ public:
   // The interface's kept pictures (buttons, panels, drawn backdrops).
   UiPictures& uiPictures() { return uiPictures_; }
 
+  // True when nothing inside `rect` could show: it lies wholly outside the
+  // clip. Never while noting, so that a record stays the same call for call.
+  bool OutsideClip(const ScreenRect& rect) const;
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);
   void PopClip();
@@ -149,11 +152,22 @@ private:
   struct KeptLayer {
     LayerPicture picture;
     DrawRecord kept, previous;
-    DrawRecord keptInputs;  // the inputs last seen to draw `kept`, with the frame's own
-    bool inputsKnown = false;
     float anchor = 0;
     bool anchored = false;
     int version = 0;  // which making of the picture it shows
+    // The inputs last seen to draw `kept` (with the frame's size, margin,
+    // grade and sketching), and the anchor the picture was drawn at.
+    DrawRecord keptInputs;
+    bool inputsKnown = false;
+    float pictureAnchor = 0;
+    // The picture the layer will need next, drawn a strip a frame ahead of
+    // the camera, at `nextAnchor`, from `nextInputs`.
+    LayerPicture next;
+    DrawRecord nextInputs;
+    float nextAnchor = 0;
+    // Where the layer was last frame, and which way it last slid (+1, -1, 0).
+    float lastPosition = 0;
+    int heading = 0;
   };
   // The frame's layers composed into one picture, for a view that stands
   // still: made once three frames in a row copy the same pictures to the
@@ -169,6 +183,12 @@ private:
   // Whether the layer's picture can be copied this frame (made first if it
   // is due), and where its left edge goes.
   bool PrepareLayer(KeptLayer& kept, const Layer& layer, int& left);
+  // Takes the next picture in place of the kept one when it is done, drawn
+  // from this frame's inputs and nearer the layer's place.
+  void TakeNextPicture(KeptLayer& kept, const Layer& layer, int margin, int width, int height);
+  // Starts or goes on with the next picture, a strip per frame for all the layers together.
+  void DrawAhead(KeptLayer& kept, const Layer& layer, int margin, int width, int height);
+  bool stripDue_ = false;
 };
 
 }  // namespace zx

@@ -141,6 +141,8 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
     const ScreenRect rect = seen.SpriteRect(t.position(), sprite.width * std::abs(scale.x),
                                             sprite.height * std::abs(scale.y), factor);
     if (rect.IsEmpty() || OffScreen(rect, width, windowHeight)) return;
+    // Tilted shapes reach past their rectangle's corners.
+    if (sprite.tilt == 0 && painter.OutsideClip(rect)) return;
     if (sprite.sprite.empty())
       WorldSpritePainter::Paint(sprite, rect, lighting, painter, width);
     else

@@ -224,6 +224,36 @@ TEST_P(WorldPainterTest, EveryChangeToTheBackdropShowsInTheKeptLayers) {
   RenderSettings::Reset();
 }
 
+// A camera running along the street and back: the pictures drawn a strip a
+// frame ahead of it are taken in turn, and every frame still shows what
+// drawing straight shows.
+TEST_P(WorldPainterTest, RunningAlongTheStreetShowsWhatDrawingStraightShows) {
+  Engine engine{testsupport::QuietOptions(3)};
+  World& world = engine.world();
+  BuildStreet(engine, GetParam());
+  GameObject* eye = WorldProjection::FindView(world)->eye.get();
+  ASSERT_NE(eye, nullptr);
+  Surface kept, straight;
+  if (!kept.renderer || !straight.renderer) GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+  SdlPainter keeping(kept.renderer.get(), "");
+  keeping.SetColorGrade(BrightnessContrastSaturation::CurrentGrade());
+  double worstMisplaced = 0;
+  // On at a run for 200 frames, a pause, then back at twice the pace.
+  for (int frame = 0; frame < 320; ++frame) {
+    const float step = frame < 200 ? 0.1f : frame < 220 ? 0 : -0.2f;
+    eye->transform().SetPosition(eye->transform().position() + Vec3{step, 0, 0});
+    WorldPainter::Paint(world, keeping, kWidth, kHeight);
+    SDL_RenderFlush(kept.renderer.get());
+    if (frame % 3 != 0) continue;
+    SdlPainter fresh(straight.renderer.get(), "");
+    fresh.SetColorGrade(keeping.colorGrade());
+    WorldPainter::Paint(world, fresh, kWidth, kHeight);
+    SDL_RenderFlush(straight.renderer.get());
+    worstMisplaced = std::max(worstMisplaced, Compare(kept, straight).misplaced);
+  }
+  EXPECT_LE(worstMisplaced, 0.001);
+}
+
 // Level 6 by day, level 20 by night.
 INSTANTIATE_TEST_SUITE_P(DayAndNight, WorldPainterTest, ::testing::Values(6, 20));
 
