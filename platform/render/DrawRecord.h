@@ -16,8 +16,9 @@ public:
   template <class T>
     requires std::is_trivially_copyable_v<T>
   void Add(const T& value) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    bytes_.insert(bytes_.end(), bytes, bytes + sizeof(T));
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + sizeof(T));
+    std::memcpy(bytes_.data() + at, &value, sizeof(T));
   }
   void Add(const std::string& text) {
     Add(text.size());
