@@ -39,7 +39,7 @@ constexpr int kLevelsPerMap = 15;
 constexpr zx::Color kNightHigh{0.06f, 0.05f, 0.14f, 1};
 constexpr zx::Color kNightLow{0.2f, 0.09f, 0.2f, 1};
 constexpr zx::Color kMoon{0.98f, 0.92f, 0.74f, 1};
-constexpr zx::Color kMoonGlow{0.98f, 0.92f, 0.74f, 0.07f};
+constexpr zx::Color kMoonGlow{0.98f, 0.92f, 0.74f, 0.3f};
 constexpr zx::Color kTower{0.05f, 0.05f, 0.09f, 1};
 constexpr zx::Color kWindow{1.0f, 0.78f, 0.35f, 0.85f};
 constexpr zx::Color kBrick{0.36f, 0.14f, 0.1f, 1};
@@ -79,9 +79,9 @@ zx::GameObject& MenuPart(zx::World& world, zx::GameObject& parent, const std::st
 
 // A panel with a gold rim and a heading strip, the older menu's frame.
 void Frame(zx::World& world, zx::GameObject& parent, float w, float h, const std::string& heading) {
-  Rect(world, parent, "Rim", 0, 0, w + 10, h + 10, kGoldFrame);
-  Rect(world, parent, "Frame", 0, 0, w, h, kPanel);
-  Rect(world, parent, "HeadingStrip", 0, h / 2 - 40, w, 80, kHeaderStrip);
+  RoundedRect(world, parent, "Rim", 0, 0, w + 10, h + 10, kGoldFrame);
+  Card(world, parent, "Frame", 0, 0, w, h, kPanel);
+  RoundedRect(world, parent, "HeadingStrip", 0, h / 2 - 40, w - 8, 72, kHeaderStrip);
   Label(world, parent, "Heading", heading, 44, 0, h / 2 - 40, kTitle, true);
   Rect(world, parent, "HeadingLine", 0, h / 2 - 82, w, 4, kAccent);
 }
@@ -120,8 +120,7 @@ void SkyAndMoon(zx::World& world, zx::GameObject& arena) {
   }
   // A round moon from overlapping bars, in a soft halo.
   constexpr float x = -470, y = 250;
-  Rect(world, arena, "MoonGlow", x, y, 190, 150, kMoonGlow);
-  Rect(world, arena, "MoonGlowTall", x, y, 150, 190, kMoonGlow);
+  Rect(world, arena, "MoonGlow", x, y, 250, 250, kMoonGlow).look = zx::Image::Look::Shadow;
   Rect(world, arena, "MoonWide", x, y, 96, 64, kMoon);
   Rect(world, arena, "MoonTall", x, y, 64, 96, kMoon);
   Rect(world, arena, "Moon", x, y, 84, 84, kMoon);
@@ -165,8 +164,8 @@ void CreateBackdrop(zx::World& world, zx::GameObject& canvas) {
 
 void CreateMainMenu(zx::World& world, zx::GameObject& canvas, MenuOld& menu) {
   zx::GameObject& title = MenuPart(world, canvas, "TitleMenu", 0, 185);
-  Rect(world, title, "LogoRim", 0, 0, 700, 170, kGoldFrame);
-  Rect(world, title, "LogoPlate", 0, 0, 690, 160, kPanel);
+  RoundedRect(world, title, "LogoRim", 0, 0, 700, 170, kGoldFrame);
+  Card(world, title, "LogoPlate", 0, 0, 690, 160, kPanel);
   Label(world, title, "Logo", "ZENTHAROX", 96, 0, 18, kTitle, true);
   Rect(world, title, "Ribbon", 0, -52, 300, 40, kAccent);
   Label(world, title, "Classic", "CLASSIC BRAWL", 26, 0, -52, kGold, true);
@@ -209,7 +208,7 @@ void CreateCoinDisplay(zx::World& world, zx::GameObject& canvas, MenuOld& menu) 
 // A sign-in row: the service's badge (its picture switches with the sign-in state) and its button.
 zx::Image& SignInRow(zx::World& world, zx::GameObject& panel, MenuOld& menu, const std::string& name,
                      const std::string& caption, const char* handler, float y, zx::Color colour, const char* mark) {
-  zx::Image& badge = Rect(world, panel, name + "Badge", -190, y, 64, 64, colour);
+  zx::Image& badge = RoundedRect(world, panel, name + "Badge", -190, y, 64, 64, colour);
   Label(world, badge.gameObject(), "Mark", mark, 40, 0, 0, kWhite, true).width = 64;
   Bind(CreateButton(world, panel, name + "Button", caption, 60, y, 380, 64, kSecondary, 26), menu, handler);
   return badge;
@@ -411,8 +410,8 @@ zx::FillBar& StatBar(zx::World& world, zx::GameObject& parent, const std::string
 
 void CreateHeroCard(zx::World& world, zx::GameObject& page, MenuOld& menu) {
   zx::GameObject& card = Group(world, page, "HeroCard", -290, 10);
-  Rect(world, card, "Rim", 0, 0, 390, 450, kGoldFrame);
-  Rect(world, card, "Frame", 0, 0, 380, 440, kPanel);
+  RoundedRect(world, card, "Rim", 0, 0, 390, 450, kGoldFrame);
+  Card(world, card, "Frame", 0, 0, 380, 440, kPanel);
   Rect(world, card, "Spotlight", 0, 20, 260, 300, kRow);
   menu.player.assign(1, zx::ObjectRef());
   for (int number = 1; number <= MenuOld::kLastTableHero; ++number) {
@@ -429,8 +428,8 @@ void CreateHeroCard(zx::World& world, zx::GameObject& page, MenuOld& menu) {
 
 void CreateHeroInfo(zx::World& world, zx::GameObject& page, MenuOld& menu) {
   zx::GameObject& info = Group(world, page, "HeroInfo", 250, 10);
-  Rect(world, info, "Rim", 0, 0, 530, 450, kGoldFrame);
-  Rect(world, info, "Frame", 0, 0, 520, 440, kPanel);
+  RoundedRect(world, info, "Rim", 0, 0, 530, 450, kGoldFrame);
+  Card(world, info, "Frame", 0, 0, 520, 440, kPanel);
   Label(world, info, "StatsTitle", "FIGHTER STATS", 32, 0, 180, kTitle, true);
   menu.strengthbar = StatBar(world, info, "StrengthBar", "STRENGTH", 115);
   menu.puchbar = StatBar(world, info, "PunchBar", "PUNCH", 65);
@@ -489,8 +488,8 @@ void CreateExitPage(zx::World& world, zx::GameObject& canvas, MenuOld& menu) {
   zx::GameObject& page = world.CreateObject("ExitPage", &canvas);
   page.SetActive(false);
   Rect(world, page, "Dim", 0, 0, kCanvasW, kCanvasH, kDim);
-  Rect(world, page, "Rim", 0, 0, 570, 310, kGoldFrame);
-  Rect(world, page, "Frame", 0, 0, 560, 300, kPanel);
+  RoundedRect(world, page, "Rim", 0, 0, 570, 310, kGoldFrame);
+  Card(world, page, "Frame", 0, 0, 560, 300, kPanel);
   Label(world, page, "Title", "Quit the game?", 48, 0, 60, kTitle, true);
   Bind(CreateButton(world, page, "ExitYesButton", "Yes", -120, -60, 200, 70, kPrimary, 32), menu, "OnYesQuitTheGame");
   Bind(CreateButton(world, page, "ExitNoButton", "No", 120, -60, 200, 70, kSecondary, 32), menu, "OnNoQuitTheGame");

@@ -60,6 +60,8 @@ constexpr zx::Color kMapTwo{0.55f, 0.24f, 0.16f, 1};
 constexpr zx::Color kLockShade{0.03f, 0.03f, 0.06f, 0.62f};
 constexpr zx::Color kLockMetal{0.62f, 0.64f, 0.7f, 1};
 constexpr zx::Color kScoreStrip{0.12f, 0.17f, 0.3f, 1};
+// A colour of the street as it shows dimmed behind the inner pages.
+constexpr zx::Color Shaded(zx::Color c) { return {c.r * kCityShade.r, c.g * kCityShade.g, c.b * kCityShade.b, c.a}; }
 constexpr float kTileW = 190;
 constexpr float kTileH = 118;
 
@@ -68,7 +70,6 @@ constexpr float kTopRowY = 318;
 constexpr const char* kSwitchOnPicture = "switch-on";
 constexpr const char* kSwitchOffPicture = "switch-off";
 constexpr const char* kCoinPicture = "coin";
-constexpr const char* kSkylinePicture = "night-skyline";
 constexpr float kBackButtonX = -520;
 constexpr float kCanvasW = zx::Canvas::kReferenceWidth;
 constexpr float kCanvasH = zx::Canvas::kReferenceHeight;
@@ -93,7 +94,7 @@ void PageTitle(zx::World& world, PageParts& parts, const std::string& slideName,
 // skyline over it is drawn by code and kept as one picture.
 void CreateWorldBackdrop(zx::World& world, zx::GameObject& canvas) {
   zx::GameObject& street = world.CreateObject("World", &canvas);
-  Rect(world, street, "Sky", 0, 0, kCanvasW, kCanvasH, kWhite).sprite = kSkylinePicture;
+  NightCity(world, street, "Sky", kWhite);
   Rect(world, street, "Street", 0, -270, kCanvasW, 180, kStreet);
   Rect(world, street, "Pavement", 0, -192, kCanvasW, 18, kPavement);
   Rect(world, street, "Kerb", 0, -180, kCanvasW, 6, kAccent);
@@ -138,6 +139,10 @@ zx::Ref<PageTween> CreateBackdropPage(zx::World& world, zx::GameObject& canvas) 
   PageParts parts(world, canvas, "Bg");
   zx::GameObject& slide = parts.Slide("BackdropSlide", TweenDirection::down, 0, 0.35f);
   Rect(world, slide, "Backdrop", 0, 0, kCanvasW, kCanvasH, kBackdrop);
+  // The city stays faintly in sight behind the inner pages.
+  NightCity(world, slide, "City", kCityShade);
+  Rect(world, slide, "Street", 0, -270, kCanvasW, 180, Shaded(kStreet));
+  Rect(world, slide, "Pavement", 0, -192, kCanvasW, 18, Shaded(kPavement));
   Rect(world, slide, "HeaderStrip", 0, kTopRowY, kCanvasW, 84, kHeaderStrip);
   return parts.page();
 }
@@ -171,7 +176,7 @@ zx::Ref<PageTween> CreateSettingsPage(zx::World& world, zx::GameObject& canvas, 
       .AddSceneListener(menu, "TremsOfUse");
   // Greys itself once the channel subscription was rewarded.
   zx::Button& subscribe =
-      CreateButton(world, panel, "SubscribeChannelButton", "Subscribe to our channel", 0, -200, 360, 50, kGood, 24);
+      CreateButton(world, panel, "SubscribeChannelButton", "Subscribe to our channel", 0, -210, 360, 50, kGood, 24);
   subscribe.AddSceneListener(subscribe.gameObject().AddComponent<SubscribeButton>(), "SubscribeNow");
   BackButton(world, parts, "SettingsBackButton", menu);
   return parts.page();

@@ -7,6 +7,7 @@
 namespace palette {
 
 constexpr zx::Color kBackdrop{0.08f, 0.09f, 0.13f, 1};     // behind full-screen pages
+constexpr zx::Color kCityShade{0.34f, 0.35f, 0.42f, 1};  // tints the night city dimmed behind a page
 constexpr zx::Color kPanel{0.13f, 0.15f, 0.22f, 1};        // cards and frames
 constexpr zx::Color kRow{0.2f, 0.23f, 0.32f, 1};           // rows and tiles inside a panel
 constexpr zx::Color kHeaderStrip{0.12f, 0.14f, 0.21f, 1};  // a page's top strip

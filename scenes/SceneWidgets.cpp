@@ -70,6 +70,12 @@ zx::Image& Card(zx::World& world, zx::GameObject& parent, const std::string& nam
   return card;
 }
 
+zx::Image& NightCity(zx::World& world, zx::GameObject& parent, const std::string& name, zx::Color tint) {
+  zx::Image& city = Rect(world, parent, name, 0, 0, zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight, tint);
+  city.sprite = "night-skyline";
+  return city;
+}
+
 zx::Image& RoundedRect(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
                        float h, zx::Color color) {
   zx::Image& rect = Rect(world, parent, name, x, y, w, h, color);

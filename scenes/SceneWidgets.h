@@ -38,6 +38,11 @@ zx::Image& Rect(zx::World& world, zx::GameObject& parent, const std::string& nam
 zx::Image& Card(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
                 float h, zx::Color color);
 
+// The night city the window draws by code (stars, the moon, towers with lit
+// windows) over the whole canvas, tinted by `tint` (white: as drawn; grey:
+// dimmed behind a page).
+zx::Image& NightCity(zx::World& world, zx::GameObject& parent, const std::string& name, zx::Color tint);
+
 // A filled rectangle with a button's rounded corners: a strip or a shade on a button, a row in a panel.
 zx::Image& RoundedRect(zx::World& world, zx::GameObject& parent, const std::string& name, float x, float y, float w,
                        float h, zx::Color color);

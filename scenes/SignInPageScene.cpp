@@ -35,6 +35,7 @@ zx::Text& PanelLabel(zx::World& world, zx::GameObject& parent, const std::string
 // The game's name over an accent line, above both pages.
 void CreateHeader(zx::World& world, zx::GameObject& canvas) {
   CreatePanel(world, canvas, "Background", zx::Canvas::kReferenceWidth, zx::Canvas::kReferenceHeight, kBackground);
+  NightCity(world, canvas, "City", kCityShade);
   PanelLabel(world, canvas, "Title", "ZENTHAROX", 88, 250, kTitle, true).width = zx::Canvas::kReferenceWidth;
   CreatePanel(world, canvas, "Accent", 480, 6, kAccent, 200);
 }

@@ -7,6 +7,7 @@
 #include "platform/render/DrawnPictures.h"
 #include "platform/render/SdlPainter.h"
 #include "platform/render/WidgetLooks.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/FigureImage.h"
 #include "platform/ui/FillBar.h"
 #include "platform/ui/Text.h"
@@ -39,6 +40,18 @@ bool IsWithin(const GameObject& object, const GameObject& ancestor) {
 Color Lighter(Color c, float by) { return {c.r + (1 - c.r) * by, c.g + (1 - c.g) * by, c.b + (1 - c.b) * by, c.a}; }
 Color Shaded(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 
+// A button that cannot be pressed now shows it: its face loses its colour
+// (a face the game has already greyed stays as it is).
+Color Disabled(Color c) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  return {grey, grey, grey, c.a};
+}
+
+bool IsDisabledButtonFace(const GameObject& object) {
+  const Button* button = object.GetComponent<Button>();
+  return button && !button->interactable;
+}
+
 ScreenRect ScaledAbout(const ScreenRect& r, float cx, float cy, float s) {
   return {cx + (r.x - cx) * s, cy + (r.y - cy) * s, r.w * s, r.h * s};
 }
@@ -63,6 +76,7 @@ void UiPainter::Paint(const std::vector<UiDrawList::Entry>& entries, SdlPainter&
     } else if (const auto* image = dynamic_cast<const Image*>(entry.widget)) {
       Color color = image->color;
       if (face) color = highlight.pressed ? Shaded(color, kPressedShade) : Lighter(color, kHoverLighten);
+      else if (IsDisabledButtonFace(object)) color = Disabled(color);
       PaintImage(*image, rect, color, painter, face && highlight.pressed);
     } else if (const auto* text = dynamic_cast<const Text*>(entry.widget)) {
       PaintText(*text, rect, painter, layout);
@@ -104,7 +118,11 @@ void UiPainter::PaintLook(Image::Look look, const ScreenRect& rect, Color color,
 
 void UiPainter::PaintFillBar(const FillBar& bar, const ScreenRect& rect, SdlPainter& painter) {
   if (rect.IsEmpty()) return;
-  painter.FillRect(rect, bar.backColor);
+  // The groove has the bar's own shape (a rounded bar, a rounded groove).
+  if (bar.sprite.empty())
+    PaintLook(bar.look, rect, bar.backColor, painter, false);
+  else
+    painter.FillRect(rect, bar.backColor);
   const float fill = Clamp01(bar.fillAmount);
   if (fill <= 0) return;
   // Clipping rather than shrinking keeps a bar's picture from being squeezed.

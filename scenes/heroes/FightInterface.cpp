@@ -43,11 +43,17 @@ zx::GameObject& CreateScreen(zx::World& world, zx::GameObject& canvas, const std
 void PlaceAt(zx::Component& c, float x, float y) { c.transform().localPosition = {x, y, 0}; }
 
 void BuildHud(zx::World& world, zx::GameObject& screen, zx::GameObject* hero, UIManager& ui) {
+  // The hero's health in a dark rounded frame, the health lost showing as a deep red groove.
+  zx::Image& frame = CreatePanel(world, screen, "HealthFrame", 376, 42, {0.06f, 0.07f, 0.1f, 0.85f});
+  frame.look = zx::Image::Look::Panel;
+  PlaceAt(frame, -420, 320);
   zx::GameObject& barObject = world.CreateObject("HealthBar", &screen);
   auto& bar = barObject.AddComponent<zx::FillBar>();
   bar.width = 360;
   bar.height = 28;
   bar.color = {0.85f, 0.15f, 0.15f, 1};
+  bar.backColor = {0.3f, 0.05f, 0.05f, 0.9f};
+  bar.look = zx::Image::Look::Rounded;
   PlaceAt(bar, -420, 320);
   auto& healthBar = barObject.AddComponent<HealthBar>();
   healthBar.unit = hero;

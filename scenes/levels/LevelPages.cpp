@@ -106,15 +106,27 @@ void BuildPause(Pages& p) {
   p.gm.pausePage = page;
 }
 
+constexpr zx::Color kRibbonShade{0.85f, 0.6f, 0.12f, 1};
+
 void BuildGift(Pages& p, zx::GameObject& gift) {
   // A soft golden glow behind it.
   Rect(p.world, gift, "Glow", 0, 0, 230, 230, {1, 0.8f, 0.2f, 0.5f}).look = zx::Image::Look::Shadow;
-  Rect(p.world, gift, "Box", 0, -14, 116, 92, kPrimary);
+  // It stands on the floor of the panel: a soft shadow under it.
+  Rect(p.world, gift, "GroundShadow", 0, -62, 160, 24, {0, 0, 0, 0.55f}).look = zx::Image::Look::Shadow;
+  RoundedRect(p.world, gift, "Box", 0, -14, 116, 92, kPrimary);
+  // The box's lower part in its own shadow, under the lid's overhang a darker line.
+  Rect(p.world, gift, "BoxShade", 0, -52, 116, 14, {0.58f, 0.1f, 0.09f, 1});
+  Rect(p.world, gift, "LidShadow", 0, 23, 116, 6, {0.5f, 0.08f, 0.07f, 1});
   RoundedRect(p.world, gift, "Lid", 0, 38, 132, 26, {0.9f, 0.22f, 0.18f, 1});
+  Rect(p.world, gift, "LidShine", 0, 47, 120, 4, {1, 0.46f, 0.4f, 1});
   Rect(p.world, gift, "RibbonDown", 0, -8, 20, 118, kGold);
+  Rect(p.world, gift, "RibbonShade", 7, -8, 6, 118, kRibbonShade);
   Rect(p.world, gift, "RibbonAcross", 0, 38, 132, 12, kGold);
   RoundedRect(p.world, gift, "BowLeft", -22, 62, 36, 20, kGold);
   RoundedRect(p.world, gift, "BowRight", 22, 62, 36, 20, kGold);
+  RoundedRect(p.world, gift, "BowLeftInside", -24, 62, 16, 8, kRibbonShade);
+  RoundedRect(p.world, gift, "BowRightInside", 24, 62, 16, 8, kRibbonShade);
+  RoundedRect(p.world, gift, "Knot", 0, 58, 18, 18, {0.96f, 0.7f, 0.14f, 1});
 }
 
 void BuildLevelComplete(Pages& p) {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ChildProcess.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/ScopedEnv.h"
+#include "tests/support/PlayInWindow.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/XvfbServer.h"
 
 namespace zx::apptest {
@@ -27,13 +27,8 @@ TEST(MenuScreenshot, ShowsTheMainMenuPageWithTheCoinBalance) {
                                        "setpref int Coins 1234\n");
   ASSERT_EQ(setup.status, 0) << setup.err;
 
-  testsupport::ScopedEnv display("DISPLAY", xvfb.display());
-  // The software renderer: the same picture on every machine, and no display
-  // driver for the sanitizer builds to report.
-  testsupport::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
-  testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-  const auto play = testsupport::ChildProcess::Run(
-      ZX_EXECUTABLE, {"play", "--prefs", prefs, "--culture", "en-US", "--screenshot", shot, "--after", "8"}, "");
+  const auto play =
+      testsupport::PlayInWindow(xvfb, {"--prefs", prefs, "--culture", "en-US", "--screenshot", shot, "--after", "8"});
   ASSERT_EQ(play.status, 0) << play.out << play.err;
 
   const auto picture = testsupport::Screenshot::Load(shot);

@@ -7,8 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/support/ChildProcess.h"
-#include "tests/support/ScopedEnv.h"
+#include "tests/support/PlayInWindow.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XvfbServer.h"
@@ -26,13 +25,8 @@ Screenshot PlayAndShoot(const testsupport::XvfbServer& xvfb, const std::string& 
   testsupport::TempDir dir;
   const std::string script = dir.File("ads.txt"), shot = dir.File("ad.png"), prefs = dir.File("prefs.db");
   std::ofstream(script) << "sdk videonet fill on\nsdk bannernet fill on\nframes 1\nnet wait\nadvance 1.5\n" << commands;
-  testsupport::ScopedEnv display("DISPLAY", xvfb.display());
-  testsupport::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
-  testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-  const auto play = testsupport::ChildProcess::Run(
-      ZX_EXECUTABLE, {"play", "--prefs", prefs, "--culture", "en-US", "--script", script, "--screenshot", shot,
-                      "--after", "1"},
-      "");
+  const auto play = testsupport::PlayInWindow(
+      xvfb, {"--prefs", prefs, "--culture", "en-US", "--script", script, "--screenshot", shot, "--after", "1"});
   EXPECT_EQ(play.status, 0) << play.out << play.err;
   // A copy to look at after the run.
   std::filesystem::copy_file(shot, std::string(ZX_BINARY_DIR) + "/sandbox-ad-" + name + ".png",

@@ -12,14 +12,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/World.h"
-#include "platform/render/WindowRenderer.h"
 #include "platform/ui/Button.h"
 #include "profile/GameData.h"
 #include "tests/menus/MenuSceneHarness.h"
-#include "tests/support/ScopedEnv.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/support/WindowShots.h"
 
 namespace {
 
@@ -68,15 +65,13 @@ int Count(const Screenshot& shot, Box box, Rgb colour, int tolerance = 12) {
 class MenuEconomyScreenshot : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!xvfb_.running()) GTEST_SKIP() << xvfb_.problem();
+    if (!window_.running()) GTEST_SKIP() << window_.problem();
     std::string error;
-    auto window = zx::CreateWindowRenderer(kWidth, kHeight, "Zentharox", error);
-    ASSERT_TRUE(window) << error;
     zx::EngineOptions options;
     options.clockStart = MenuSceneHarness::StartMoment();
     options.culture = "en-US";
-    options.renderer = std::move(window);
-    engine_ = std::make_unique<zx::Engine>(std::move(options));
+    engine_ = window_.CreateEngine(std::move(options), error);
+    ASSERT_TRUE(engine_) << error;
     engine_->Launch();
     engine_->Frame();
     // A returning player: no reward due, a few levels finished on each map.
@@ -96,19 +91,9 @@ protected:
     engine_->Advance(1.2);  // the page tweens and the click gate
   }
 
-  Screenshot Shoot(const std::string& name) {
-    const std::string path = dir_.File(name + ".png");
-    EXPECT_TRUE(engine_->renderer().SaveScreenshot(path)) << path;
-    return Screenshot::Load(path);
-  }
+  Screenshot Shoot(const std::string& name) { return window_.Shoot(*engine_, name); }
 
-  zx::testsupport::XvfbServer xvfb_{kWidth, kHeight};
-  zx::testsupport::ScopedEnv display_{"DISPLAY", xvfb_.display()};
-  zx::testsupport::ScopedEnv wayland_{"WAYLAND_DISPLAY", std::nullopt};
-  zx::testsupport::ScopedEnv video_{"SDL_VIDEODRIVER", "x11"};
-  // The software renderer: the same picture on every machine.
-  zx::testsupport::ScopedEnv renderer_{"SDL_RENDER_DRIVER", "software"};
-  zx::testsupport::TempDir dir_;
+  zx::testsupport::WindowShots window_{kWidth, kHeight};
   std::unique_ptr<zx::Engine> engine_;
 };
 

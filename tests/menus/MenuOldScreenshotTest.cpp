@@ -11,14 +11,11 @@
 #include "platform/core/LocalTime.h"
 #include "platform/core/Prefs.h"
 #include "platform/core/World.h"
-#include "platform/render/WindowRenderer.h"
 #include "platform/ui/Button.h"
 #include "profile/GameData.h"
 #include "scenes/heroes/HeroCatalog.h"
-#include "tests/support/ScopedEnv.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/support/WindowShots.h"
 
 namespace {
 
@@ -55,15 +52,13 @@ Box Tile(int slot) {
 class MenuOldScreenshot : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!xvfb_.running()) GTEST_SKIP() << xvfb_.problem();
+    if (!window_.running()) GTEST_SKIP() << window_.problem();
     std::string error;
-    auto window = zx::CreateWindowRenderer(kWidth, kHeight, "Zentharox", error);
-    ASSERT_TRUE(window) << error;
     zx::EngineOptions options;
     options.clockStart = zx::DateTime::FromCivil(2026, 3, 1, 10, 0, 0);
     options.culture = "en-US";
-    options.renderer = std::move(window);
-    engine_ = std::make_unique<zx::Engine>(std::move(options));
+    engine_ = window_.CreateEngine(std::move(options), error);
+    ASSERT_TRUE(engine_) << error;
     engine_->Launch();
     engine_->Frame();
     // A returning player: today's reward claimed, level 2 open, coins to show.
@@ -81,19 +76,9 @@ protected:
     engine_->Advance(1);  // the panels' tweens and the click gate
   }
 
-  Screenshot Shoot(const std::string& name) {
-    const std::string path = dir_.File(name + ".png");
-    EXPECT_TRUE(engine_->renderer().SaveScreenshot(path)) << path;
-    return Screenshot::Load(path);
-  }
+  Screenshot Shoot(const std::string& name) { return window_.Shoot(*engine_, name); }
 
-  zx::testsupport::XvfbServer xvfb_{kWidth, kHeight};
-  zx::testsupport::ScopedEnv display_{"DISPLAY", xvfb_.display()};
-  zx::testsupport::ScopedEnv wayland_{"WAYLAND_DISPLAY", std::nullopt};
-  zx::testsupport::ScopedEnv video_{"SDL_VIDEODRIVER", "x11"};
-  // The software renderer: the same picture on every machine.
-  zx::testsupport::ScopedEnv renderer_{"SDL_RENDER_DRIVER", "software"};
-  zx::testsupport::TempDir dir_;
+  zx::testsupport::WindowShots window_{kWidth, kHeight};
   std::unique_ptr<zx::Engine> engine_;
 };
 

@@ -8,7 +8,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/net/PictureStore.h"
-#include "platform/render/WindowRenderer.h"
 #include "promo/AdsDataHelper.h"
 #include "promo/BigAd2017.h"
 #include "promo/JMoreGameList.h"
@@ -17,10 +16,8 @@
 #include "services/JAdsHandler.h"
 #include "tests/platform/net/NetTestSupport.h"
 #include "tests/platform/net/PictureBytes.h"
-#include "tests/support/ScopedEnv.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/support/WindowShots.h"
 
 namespace {
 
@@ -32,16 +29,14 @@ constexpr int kWidth = 1280, kHeight = 720;
 class PromoScreenshot : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!xvfb_.running()) GTEST_SKIP() << xvfb_.problem();
+    if (!window_.running()) GTEST_SKIP() << window_.problem();
     std::string error;
     ASSERT_TRUE(server_.Start({std::string(ZX_SOURCE_DIR) + "/server/example", "127.0.0.1", 0}, error)) << error;
     PromoAddresses::UseServer(server_.BaseUrl());
-    auto window = zx::CreateWindowRenderer(kWidth, kHeight, "Zentharox", error);
-    ASSERT_TRUE(window) << error;
     zx::EngineOptions options;
     options.culture = "en-US";
-    options.renderer = std::move(window);
-    engine_ = std::make_unique<zx::Engine>(std::move(options));
+    engine_ = window_.CreateEngine(std::move(options), error);
+    ASSERT_TRUE(engine_) << error;
     engine_->Launch();
     engine_->Frame();
     presenter_ = JAdsHandler::instance.get();
@@ -57,11 +52,7 @@ protected:
 
   Screenshot Shoot(const std::string& name) {
     engine_->Frame();
-    const std::string path = dir_.File(name + ".png");
-    EXPECT_TRUE(engine_->renderer().SaveScreenshot(path)) << path;
-    if (const char* keep = std::getenv("ZX_KEEP_SCREENSHOTS")) std::filesystem::copy_file(
-        path, std::string(keep) + "/" + name + ".png", std::filesystem::copy_options::overwrite_existing);
-    return Screenshot::Load(path);
+    return window_.Shoot(*engine_, name);
   }
 
   // How many of 7 x 7 points inside the slot show the downloaded picture
@@ -85,12 +76,7 @@ protected:
     return matches;
   }
 
-  zx::testsupport::XvfbServer xvfb_{kWidth, kHeight};
-  zx::testsupport::ScopedEnv display_{"DISPLAY", xvfb_.display()};
-  zx::testsupport::ScopedEnv wayland_{"WAYLAND_DISPLAY", std::nullopt};
-  zx::testsupport::ScopedEnv video_{"SDL_VIDEODRIVER", "x11"};
-  zx::testsupport::ScopedEnv renderer_{"SDL_RENDER_DRIVER", "software"};
-  zx::testsupport::TempDir dir_;
+  zx::testsupport::WindowShots window_{kWidth, kHeight};
   zx::AdsDataServer server_;
   std::unique_ptr<zx::Engine> engine_;
   JAdsHandler* presenter_ = nullptr;

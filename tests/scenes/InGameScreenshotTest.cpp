@@ -7,9 +7,9 @@
 
 #include "scenes/levels/LevelCamera.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/ScopedEnv.h"
+#include "tests/support/PlayInWindow.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/XvfbServer.h"
 
 namespace zx::apptest {
@@ -43,15 +43,8 @@ TEST(InGameScreenshot, ShowsTheHeroTheEnemiesTheirBarsAndTheHeroBar) {
   // enough to change where the fight stands after three seconds).
   std::ofstream(script) << "advance 3\n";
 
-  testsupport::ScopedEnv display("DISPLAY", xvfb.display());
-  // The software renderer: the same picture on every machine, and no display
-  // driver for the sanitizer builds to report.
-  testsupport::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
-  testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-  const auto play = testsupport::ChildProcess::Run(ZX_EXECUTABLE,
-                                      {"play", "--prefs", prefs, "--culture", "en-US", "--seed", "1", "--scene",
-                                       "InGame", "--script", script, "--screenshot", shot, "--after", "0"},
-                                      "");
+  const auto play = testsupport::PlayInWindow(xvfb, {"--prefs", prefs, "--culture", "en-US", "--seed", "1", "--scene",
+                                                     "InGame", "--script", script, "--screenshot", shot, "--after", "0"});
   ASSERT_EQ(play.status, 0) << play.out << play.err;
 
   const auto picture = testsupport::Screenshot::Load(shot);

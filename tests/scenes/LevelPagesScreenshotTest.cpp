@@ -9,7 +9,7 @@
 
 #include "scenes/Palette.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/ScopedEnv.h"
+#include "tests/support/PlayInWindow.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XvfbServer.h"
@@ -41,13 +41,9 @@ protected:
   testsupport::Screenshot Shoot(const std::string& name, const std::string& script) {
     const std::string scriptFile = dir_.File(name + ".txt"), shot = dir_.File(name + ".png");
     std::ofstream(scriptFile) << script;
-    testsupport::ScopedEnv display("DISPLAY", xvfb_.display());
-    testsupport::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
-    testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-    const auto play = testsupport::ChildProcess::Run(
-        ZX_EXECUTABLE, {"play", "--prefs", prefs_, "--culture", "en-US", "--seed", "1", "--scene", "InGame", "--script",
-                        scriptFile, "--screenshot", shot, "--after", "0.3"},
-        "");
+    const auto play = testsupport::PlayInWindow(xvfb_, {"--prefs", prefs_, "--culture", "en-US", "--seed", "1", "--scene",
+                                                        "InGame", "--script", scriptFile, "--screenshot", shot, "--after",
+                                                        "0.3"});
     EXPECT_EQ(play.status, 0) << play.out << play.err;
     return testsupport::Screenshot::Load(shot);
   }

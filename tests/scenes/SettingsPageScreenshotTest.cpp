@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/support/ChildProcess.h"
-#include "tests/support/ScopedEnv.h"
+#include "tests/support/PlayInWindow.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XvfbServer.h"
@@ -37,14 +37,10 @@ protected:
     const std::string scriptFile = dir_.File(name + ".txt"), shot = dir_.File(name + ".png");
     std::ofstream(scriptFile) << "advance 1.5\npress Day1Button\nadvance 3.5\ncall Menu SettingButton\nadvance 1.5\n"
                               << presses;
-    testsupport::ScopedEnv display("DISPLAY", xvfb_.display());
-    testsupport::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
-    testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-    testsupport::ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
-    const auto play = testsupport::ChildProcess::Run(
-        ZX_EXECUTABLE, {"play", "--prefs", prefs_, "--culture", "en-US", "--seed", "1", "--scene", "Menu", "--script",
-                        scriptFile, "--screenshot", shot, "--after", "0.3"},
-        "");
+    const auto play = testsupport::PlayInWindow(xvfb_,
+                                                {"--prefs", prefs_, "--culture", "en-US", "--seed", "1", "--scene", "Menu",
+                                                 "--script", scriptFile, "--screenshot", shot, "--after", "0.3"},
+                                                {{"SDL_AUDIODRIVER", "dummy"}});
     EXPECT_EQ(play.status, 0) << play.out << play.err;
     return testsupport::Screenshot::Load(shot);
   }

@@ -12,7 +12,7 @@
 #include "scenes/levels/LevelCamera.h"
 #include "scenes/levels/StreetPalette.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/ScopedEnv.h"
+#include "tests/support/PlayInWindow.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XvfbServer.h"
@@ -79,14 +79,8 @@ protected:
         "setpref int FirstTime 1\nsetpref int Level " + std::to_string(level) +
             "\nsetpref int CurrentPlayerNo 1\nsetpref int HelpShowed 1\n");
     EXPECT_EQ(setup.status, 0) << setup.err;
-    testsupport::ScopedEnv display("DISPLAY", xvfb_.display());
-    testsupport::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
-    testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
-    const auto play = testsupport::ChildProcess::Run(
-        ZX_EXECUTABLE,
-        {"play", "--prefs", prefs, "--culture", "en-US", "--seed", "1", "--scene", "InGame", "--screenshot", shot,
-         "--after", "3"},
-        "");
+    const auto play = testsupport::PlayInWindow(xvfb_, {"--prefs", prefs, "--culture", "en-US", "--seed", "1", "--scene",
+                                                        "InGame", "--screenshot", shot, "--after", "3"});
     EXPECT_EQ(play.status, 0) << play.out << play.err;
     return Screenshot::Load(shot);
   }

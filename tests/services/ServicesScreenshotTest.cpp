@@ -9,11 +9,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/driver/Driver.h"
-#include "platform/render/WindowRenderer.h"
-#include "tests/support/ScopedEnv.h"
 #include "tests/support/Screenshot.h"
-#include "tests/support/TempDir.h"
-#include "tests/support/XvfbServer.h"
+#include "tests/support/WindowShots.h"
 
 namespace {
 
@@ -31,14 +28,13 @@ const Rgb kCard = ToRgb(0.96f, 0.96f, 0.97f), kSignInGreen = ToRgb(0.1f, 0.55f, 
 class ServicesScreenshot : public ::testing::Test {
 protected:
   void SetUp() override {
-    if (!xvfb_.running()) GTEST_SKIP() << xvfb_.problem();
-    driver_ = std::make_unique<zx::Driver>([] {
+    if (!window_.running()) GTEST_SKIP() << window_.problem();
+    driver_ = std::make_unique<zx::Driver>([this] {
       std::string error;
       zx::EngineOptions options;
       options.culture = "en-US";
       options.clockStart = zx::DateTime::FromCivil(2026, 12, 23, 21, 30, 0);
-      options.renderer = zx::CreateWindowRenderer(kWidth, kHeight, "Zentharox", error);
-      return options.renderer ? std::make_unique<zx::Engine>(std::move(options)) : nullptr;
+      return window_.CreateEngine(std::move(options), error);
     });
     ASSERT_TRUE(driver_->engine());
     Run("launch");
@@ -52,22 +48,17 @@ protected:
 
   Screenshot Shot(const std::string& name) {
     Run("frames 2");
-    const std::string path = dir_.File(name);
-    EXPECT_TRUE(driver_->engine()->renderer().SaveScreenshot(path));
-    return Screenshot::Load(path);
+    return window_.Shoot(*driver_->engine(), name);
   }
 
-  zx::testsupport::XvfbServer xvfb_{kWidth, kHeight};
-  zx::testsupport::ScopedEnv display_{"DISPLAY", xvfb_.display()};
-  zx::testsupport::ScopedEnv renderer_{"SDL_RENDER_DRIVER", "software"};
-  zx::testsupport::TempDir dir_;
+  zx::testsupport::WindowShots window_{kWidth, kHeight};
   std::unique_ptr<zx::Driver> driver_;
 };
 
 TEST_F(ServicesScreenshot, TheSignInSheetThenTheAchievementsAndLeaderboardPanels) {
   Run("call JAllCalls SignInGoogle");
   Run("advance 1.1");
-  const Screenshot sheet = Shot("signin.png");
+  const Screenshot sheet = Shot("signin");
   ASSERT_GT(sheet.width(), 0);
   // The white card in the middle, and its green SIGN IN button to the right.
   EXPECT_GT(sheet.CountNear(330, 220, 950, 300, kCard, 6), 20000) << sheet.At(640, 260);
@@ -79,14 +70,14 @@ TEST_F(ServicesScreenshot, TheSignInSheetThenTheAchievementsAndLeaderboardPanels
   Run("call JAllCalls UnlockAchivments 2");
   Run("call JAllCalls SubmitScore 4200");
   Run("call JAllCalls ShowAchivements");
-  const Screenshot achievements = Shot("achievements.png");
+  const Screenshot achievements = Shot("achievements");
   // Two unlocked rows in green, the three locked ones without it.
   EXPECT_GT(achievements.CountNear(330, 290, 950, 360, kUnlockedGreen, 40), 600) << achievements.At(640, 311);
   EXPECT_EQ(achievements.CountNear(330, 365, 950, 460, kUnlockedGreen, 40), 0);
 
   Run("press GameServicesAchievementsCloseButton");
   Run("call JAllCalls ShowLeaderboard");
-  const Screenshot leaderboard = Shot("leaderboard.png");
+  const Screenshot leaderboard = Shot("leaderboard");
   // The best score's row in green, on the card.
   EXPECT_GT(leaderboard.CountNear(330, 360, 950, 395, kUnlockedGreen, 40), 400) << leaderboard.At(640, 379);
   EXPECT_GT(leaderboard.CountNear(330, 240, 950, 320, kCard, 6), 20000);
@@ -94,7 +85,7 @@ TEST_F(ServicesScreenshot, TheSignInSheetThenTheAchievementsAndLeaderboardPanels
 
 TEST_F(ServicesScreenshot, TheFreeCreditPanelGreysItsSignInButtonOncePaid) {
   Run("call JAllCalls ShowFreeCredit");
-  const Screenshot panel = Shot("freecredit.png");
+  const Screenshot panel = Shot("freecredit");
   ASSERT_GT(panel.width(), 0);
   // SUBSCRIBE, WATCH and SIGN IN on the right of their rows, each in its colour over the lower half of its face.
   EXPECT_GT(panel.CountNear(710, 185, 910, 235, kSubscribeRed, 10), 3800) << panel.At(810, 210);
@@ -105,7 +96,7 @@ TEST_F(ServicesScreenshot, TheFreeCreditPanelGreysItsSignInButtonOncePaid) {
   Run("advance 1.1");
   Run("press PlayGamesSignInButton");
   Run("frames 2");
-  const Screenshot paid = Shot("freecredit-paid.png");
+  const Screenshot paid = Shot("freecredit-paid");
   EXPECT_LT(paid.CountNear(710, 345, 910, 395, kOfferGreen, 10), 100) << paid.At(810, 370);
   EXPECT_GT(paid.CountNear(710, 345, 910, 395, kGreyed, 10), 5000);
 }
