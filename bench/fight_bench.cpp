@@ -2,9 +2,10 @@
 // 100, 1,000 or 2,000 enemies all fighting (and the same with the physics
 // scanning every collider, for comparison), the cost per enemy and how it
 // grows with the crowd, and whole levels played by a simple scripted player,
-// as game seconds per wall-clock second.
+// as game seconds per wall-clock second, and the time to unload a crowd.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -178,6 +179,31 @@ void PrintLevelRuns() {
   std::printf("Level 30 headless: %.0fx real time (goal: at least %.0fx)\n", best, kLevelGoal);
 }
 
+// ---- Unloading a crowd -----------------------------------------------------------
+
+// Wall seconds to unload a street of `count` fighting enemies.
+double UnloadSeconds(int count) {
+  Engine engine(QuietOptions());
+  PrepareCrowd(engine, count);
+  const auto start = std::chrono::steady_clock::now();
+  engine.world().UnloadScene();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void PrintUnloads() {
+  std::printf("\nUnloading a fighting crowd (the best of three):\n");
+  double perEnemyAt500 = 0;
+  for (int count : {500, 2000}) {
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < 3; ++i) best = std::min(best, UnloadSeconds(count));
+    const double perEnemy = best * 1e6 / count;
+    std::printf("  %4d enemies: %.2f ms, %.2f us per enemy", count, best * 1e3, perEnemy);
+    if (perEnemyAt500 > 0) std::printf(" (%.2f times the cost per enemy at 500)", perEnemy / perEnemyAt500);
+    std::printf("\n");
+    perEnemyAt500 = perEnemy;
+  }
+}
+
 class FightReporter : public RatioReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -237,6 +263,7 @@ int main(int argc, char** argv) {
   reporter.PrintFrameShares();
   reporter.PrintGrowths();
   zx::bench::PrintLevelRuns();
+  zx::bench::PrintUnloads();
   benchmark::Shutdown();
   return 0;
 }

@@ -49,6 +49,18 @@ CrowdGrid::Window CrowdGrid::WindowAround(zx::Vec3 here) {
           Above(here.x + kWindowReach)};
 }
 
+bool CrowdGrid::DepthBeyond(zx::Vec3 here, std::int64_t strip, float bound) {
+  // The strips at the clamps hold everything beyond them.
+  if (strip <= -static_cast<std::int64_t>(kFar) || strip >= static_cast<std::int64_t>(kFar)) return false;
+  const double depth = WeightedDepth(here.z);
+  const double top = static_cast<double>(strip) * kStripDepth, bottom = top + kStripDepth;
+  const double gap = depth < top ? top - depth : (depth > bottom ? depth - bottom : 0);
+  // Slack for the float depth differences the caller measures, and for
+  // entries binned across a border by the rounding of their strip.
+  const double slack = 1e-5 * (1 + std::fabs(depth) + gap);
+  return gap - slack > bound;
+}
+
 bool CrowdGrid::StaleFor(const EnemyActions& self) const {
   const auto& list = EnemyManager::enemyList;
   if (!built_ || frame_ != zx::Time::frameCount() || step_ != zx::Time::physicsStepCount() ||
@@ -62,37 +74,23 @@ bool CrowdGrid::StaleFor(const EnemyActions& self) const {
 void CrowdGrid::Build() {
   build_ = ++builds;
   const auto& list = EnemyManager::enemyList;
-  std::vector<Entry> placed;
-  std::vector<std::int64_t> strips;
-  placed.reserve(list.size());
-  strips.reserve(list.size());
+  placed_.clear();
+  placedStrips_.clear();
   unplaced_.clear();
   for (std::size_t i = 0; i < list.size(); ++i) {
     EnemyActions* enemy = list[i].get();
     if (!enemy) continue;
     const zx::Vec3 at = enemy->transform().position();
-    const Entry entry{at.x, at.z, static_cast<std::uint32_t>(i), enemy};
+    const Seen entry{at.x, at.z, static_cast<std::uint32_t>(i), enemy, CrowdSpacing::TakesSpace(*enemy)};
     if (enemy->crowdSlot.build != build_) enemy->crowdSlot = {build_, entry.index, at.x, at.z};
     if (std::isfinite(at.x) && std::isfinite(at.z)) {
-      placed.push_back(entry);
-      strips.push_back(StripOf(WeightedDepth(at.z)));
+      placed_.push_back(entry);
+      placedStrips_.push_back(StripOf(WeightedDepth(at.z)));
     } else {
       unplaced_.push_back(entry);
     }
   }
-  std::vector<std::uint32_t> order(placed.size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return strips[a] != strips[b] ? strips[a] < strips[b] : placed[a].x < placed[b].x;
-  });
-  entries_.clear();
-  xs_.clear();
-  strips_.clear();
-  for (const std::uint32_t k : order) {
-    entries_.push_back(placed[k]);
-    xs_.push_back(placed[k].x);
-    strips_.push_back(strips[k]);
-  }
+  SortPlaced();
   IndexStrips();
   frame_ = zx::Time::frameCount();
   step_ = zx::Time::physicsStepCount();
@@ -100,6 +98,46 @@ void CrowdGrid::Build() {
   listSize_ = list.size();
   listData_ = list.data();
   built_ = true;
+}
+
+void CrowdGrid::SortPlaced() {
+  const std::size_t count = placed_.size();
+  order_.resize(count);
+  const auto [low, high] = std::minmax_element(placedStrips_.begin(), placedStrips_.end());
+  const std::int64_t span = count == 0 ? 0 : *high - *low + 1;
+  if (count > 0 && span <= static_cast<std::int64_t>(4 * count + 64)) {
+    // Strips close together (a street): counted into place, then each strip
+    // sorted along the street on its own.
+    std::vector<std::uint32_t>& starts = stripStarts_;  // reused as counts here
+    starts.assign(static_cast<std::size_t>(span) + 1, 0);
+    for (const std::int64_t strip : placedStrips_) ++starts[static_cast<std::size_t>(strip - *low) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (std::uint32_t k = 0; k < count; ++k) order_[next[static_cast<std::size_t>(placedStrips_[k] - *low)]++] = k;
+    for (std::size_t s = 0; s + 1 < starts.size(); ++s)
+      std::sort(order_.begin() + starts[s], order_.begin() + starts[s + 1],
+                [&](std::uint32_t a, std::uint32_t b) { return placed_[a].x < placed_[b].x; });
+  } else {
+    std::iota(order_.begin(), order_.end(), 0u);
+    std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return placedStrips_[a] != placedStrips_[b] ? placedStrips_[a] < placedStrips_[b] : placed_[a].x < placed_[b].x;
+    });
+  }
+  xs_.resize(count);
+  zs_.resize(count);
+  indices_.resize(count);
+  enemies_.resize(count);
+  tookSpace_.resize(count);
+  strips_.resize(count);
+  for (std::size_t at = 0; at < count; ++at) {
+    const Seen& entry = placed_[order_[at]];
+    xs_[at] = entry.x;
+    zs_[at] = entry.z;
+    indices_[at] = entry.index;
+    enemies_[at] = entry.enemy;
+    tookSpace_[at] = entry.tookSpace ? 1 : 0;
+    strips_[at] = placedStrips_[order_[at]];
+  }
 }
 
 void CrowdGrid::IndexStrips() {

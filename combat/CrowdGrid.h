@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -11,22 +12,18 @@ class EnemyActions;
 // The listed enemies' floor positions in strips across the street, each half
 // as deep as personal space and sorted along the street, so that a walker's
 // neighbours come from a few short runs instead of from the whole crowd.
+// Positions, list places and enemies sit in arrays of their own (read in
+// runs by a query), not in one record per enemy.
 //
 // Enemies move only in physics steps (a unit hands its velocity to the next
 // one) and join or leave only through EnemyManager's list, so one build
 // serves every query of a frame phase. It is built again when a frame or a
 // physics step has passed since, when the list changed, or when the asking
 // enemy is no longer where it was binned (a teleport); `Forget` drops it for
-// any other change made by hand. Being dead or inactive is read by the caller
-// at each query, so the build ignores it.
+// any other change made by hand. Being dead or inactive is noted at the build
+// for the caller, who confirms it on the few neighbours that count.
 class CrowdGrid {
 public:
-  // One listed enemy as it stood at the build.
-  struct Entry {
-    float x, z;
-    std::uint32_t index;  // its place in EnemyManager::enemyList
-    const EnemyActions* enemy;
-  };
   // What a build notes on each listed enemy (EnemyActions::crowdSlot): its
   // first place in the list and where it stood.
   struct Slot {
@@ -44,34 +41,73 @@ public:
   // `self`'s first place in the list at the build, or kNotListed.
   std::uint32_t IndexOf(const EnemyActions& self) const;
 
-  // Calls `visit(entry)` for every entry that may lie within personal space
-  // of `here` (a finite spot), and for every entry whose position is not
-  // finite, in no set order: the caller tests the distance.
-  template <class Visit>
-  void ForEachNear(zx::Vec3 here, Visit visit) const;
+  // Calls `visit(x, z, index, enemy, tookSpace)` for the listed enemies that may lie
+  // within `bound()` of `here` (a finite spot) on the floor, and for every
+  // one whose position is not finite: the caller tests the distance.
+  // `tookSpace` says what CrowdSpacing::TakesSpace answered at the build
+  // The
+  // strips are read from here's own outward, and each from here along the
+  // street both ways, so that a caller gathering the nearest few can shrink
+  // `bound()` as it goes: a strip or run whose entries are all farther than
+  // it (by more than any rounding) is not read.
+  template <class Visit, class Bound>
+  void ForEachNearest(zx::Vec3 here, Visit visit, Bound bound) const;
 
 private:
+  // One listed enemy as the build saw it.
+  struct Seen {
+    float x, z;
+    std::uint32_t index;
+    const EnemyActions* enemy;
+    bool tookSpace;
+  };
   struct Window {
     std::int64_t firstStrip, lastStrip;
     float fromX, toX;
   };
   static Window WindowAround(zx::Vec3 here);
+  // Whether every entry of `strip` lies farther than `bound` in weighted
+  // depth from `here`, by more than rounding could make up.
+  static bool DepthBeyond(zx::Vec3 here, std::int64_t strip, float bound);
+  // The first place in [begin, end) whose x is not below `x` (as
+  // std::lower_bound), by halving without branches: a query halves a few
+  // strips of hundreds, where mispredicted branches cost more than the reads.
+  std::size_t FirstNotBefore(std::size_t begin, std::size_t end, float x) const {
+    std::size_t at = begin, count = end - begin;
+    while (count > 1) {
+      const std::size_t half = count / 2;
+      at = xs_[at + half - 1] < x ? at + half : at;
+      count -= half;
+    }
+    return at + (count == 1 && xs_[at] < x ? 1 : 0);
+  }
+  template <class Visit, class Bound>
+  void ScanStrip(std::int64_t strip, zx::Vec3 here, const Window& window, Visit& visit, Bound& bound) const;
   static std::int64_t StripOf(double weightedZ);
-  // The entries of one strip, as positions in entries_.
+  // The entries of one strip, as positions in the arrays.
   std::pair<std::size_t, std::size_t> Strip(std::int64_t strip) const;
   bool StaleFor(const EnemyActions& self) const;
   void Build();
+  // Puts the placed enemies (`placed_`, with their strips) in strip and
+  // street order into the arrays below.
+  void SortPlaced();
   void IndexStrips();
 
-  // Sorted by strip, then along the street; xs_ and strips_ beside them.
-  std::vector<Entry> entries_;
-  std::vector<float> xs_;
+  // One entry per placed enemy, sorted by strip, then along the street.
+  std::vector<float> xs_, zs_;
+  std::vector<std::uint32_t> indices_;  // places in EnemyManager::enemyList
+  std::vector<const EnemyActions*> enemies_;
+  std::vector<std::uint8_t> tookSpace_;
   std::vector<std::int64_t> strips_;
-  std::vector<Entry> unplaced_;  // positions that are not finite
-  // Where each strip from firstStrip_ on begins in entries_, one past the
-  // last; empty when the strips are too far apart for a table.
+  std::vector<Seen> unplaced_;  // positions that are not finite
+  // Where each strip from firstStrip_ on begins, one past the last; empty
+  // when the strips are too far apart for a table.
   std::vector<std::uint32_t> stripStarts_;
   std::int64_t firstStrip_ = 0;
+  // Scratch of a build: the finite ones in list order, and their strips.
+  std::vector<Seen> placed_;
+  std::vector<std::int64_t> placedStrips_;
+  std::vector<std::uint32_t> order_;
   std::uint64_t build_ = 0;  // counts builds over the whole run: slots of an old one never match
   std::uint64_t frame_ = 0, step_ = 0, listVersion_ = 0;
   std::size_t listSize_ = 0;
@@ -79,14 +115,32 @@ private:
   bool built_ = false;
 };
 
-template <class Visit>
-void CrowdGrid::ForEachNear(zx::Vec3 here, Visit visit) const {
+template <class Visit, class Bound>
+void CrowdGrid::ForEachNearest(zx::Vec3 here, Visit visit, Bound bound) const {
   const Window window = WindowAround(here);
-  for (std::int64_t strip = window.firstStrip; strip <= window.lastStrip; ++strip) {
-    const auto [begin, end] = Strip(strip);
-    std::size_t at = static_cast<std::size_t>(std::lower_bound(xs_.begin() + begin, xs_.begin() + end, window.fromX) -
-                                              xs_.begin());
-    for (; at < end && xs_[at] <= window.toX; ++at) visit(entries_[at]);
+  const std::int64_t own = window.firstStrip + (window.lastStrip - window.firstStrip) / 2;
+  for (std::int64_t step = 0; own - step >= window.firstStrip || own + step <= window.lastStrip; ++step) {
+    for (const std::int64_t strip : {own - step, own + step}) {
+      if (strip >= window.firstStrip && strip <= window.lastStrip && !DepthBeyond(here, strip, bound()))
+        ScanStrip(strip, here, window, visit, bound);
+      if (step == 0) break;
+    }
   }
-  for (const Entry& entry : unplaced_) visit(entry);
+  for (const Seen& entry : unplaced_) visit(entry.x, entry.z, entry.index, entry.enemy, entry.tookSpace);
+}
+
+template <class Visit, class Bound>
+void CrowdGrid::ScanStrip(std::int64_t strip, zx::Vec3 here, const Window& window, Visit& visit, Bound& bound) const {
+  const auto [begin, end] = Strip(strip);
+  const std::size_t from = FirstNotBefore(begin, end, here.x);
+  // Along the street the gap only grows both ways from here, and a distance
+  // is never shorter than its part along the street.
+  for (std::size_t at = from; at < end && xs_[at] <= window.toX; ++at) {
+    if (std::fabs(here.x - xs_[at]) > bound()) break;
+    visit(xs_[at], zs_[at], indices_[at], enemies_[at], tookSpace_[at] != 0);
+  }
+  for (std::size_t at = from; at > begin && xs_[at - 1] >= window.fromX; --at) {
+    if (std::fabs(here.x - xs_[at - 1]) > bound()) break;
+    visit(xs_[at - 1], zs_[at - 1], indices_[at - 1], enemies_[at - 1], tookSpace_[at - 1] != 0);
+  }
 }

@@ -1,11 +1,10 @@
 #include "combat/CrowdSpacing.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <cmath>
 #include <span>
-#include <vector>
 
 #include "combat/CrowdGrid.h"
 #include "combat/EnemyActions.h"
@@ -16,15 +15,22 @@
 namespace {
 
 // Above this squared distance (a hair over personal space squared, far more
-// than hypot's rounding) a neighbour is out of reach without taking the root.
+// than the root's rounding) a neighbour is out of reach without taking the root.
 constexpr double kSurelyOutSquared =
     static_cast<double>(CrowdSpacing::kPersonalSpace) * CrowdSpacing::kPersonalSpace * (1 + 1e-5);
 
 // A neighbour within personal space, and where it stands in the list.
 struct Near {
-  float dx, dz, distance;
+  float dx = 0, dz = 0, distance = 0;
   std::uint32_t index = 0;
+  const EnemyActions* enemy = nullptr;
+  bool confirmed = false;  // seen to take space now, not only at the grid's build
 };
+
+// The length of (dx, dz) from its square taken in double: the float of the
+// double root, which is what the C library's float hypot returns for finite
+// sides (the test beside this code compares the two).
+inline float Length(double squared) { return static_cast<float>(std::sqrt(squared)); }
 
 // Whether one at `there` is within personal space of `here`; if so `near`
 // holds how far. Written so that a distance that is not a number is never
@@ -32,8 +38,9 @@ struct Near {
 inline bool Within(zx::Vec3 here, float thereX, float thereZ, Near& near) {
   const float dx = here.x - thereX, dz = (here.z - thereZ) * CrowdSpacing::kDepthWeight;
   if (std::fabs(dx) >= CrowdSpacing::kPersonalSpace || std::fabs(dz) >= CrowdSpacing::kPersonalSpace) return false;
-  if (static_cast<double>(dx) * dx + static_cast<double>(dz) * dz > kSurelyOutSquared) return false;
-  const float distance = std::hypot(dx, dz);
+  const double squared = static_cast<double>(dx) * dx + static_cast<double>(dz) * dz;
+  if (squared > kSurelyOutSquared) return false;
+  const float distance = Length(squared);
   if (distance >= CrowdSpacing::kPersonalSpace) return false;
   near.dx = dx;
   near.dz = dz;
@@ -54,98 +61,128 @@ void Add(zx::Vec3& push, const Near& near, bool selfSeen) {
   push.z += near.dz / near.distance * overlap / CrowdSpacing::kDepthWeight;
 }
 
-bool TakesSpace(const EnemyActions& other) { return !other.isDead && other.gameObject().activeInHierarchy(); }
-
 zx::Vec3 Capped(zx::Vec3 push) {
   const float length = std::hypot(push.x, push.z);
   return length > 1 ? push / length : push;
 }
 
-// The neighbours of the enemy being pushed, put back into list order: each
-// is kept at its place in the list and marked in a bit set, which is read in
-// order (a few words for a crowd of thousands); a sort takes over when the
-// neighbours are few for the stretch of the list they span.
-class InListOrder {
+// Nearer by distance (one that is not a number last), then by list place:
+// an order without ties, so the nearest few are the same whatever order
+// the neighbours are offered in.
+bool Nearer(const Near& a, const Near& b) {
+  const bool aLost = std::isnan(a.distance), bLost = std::isnan(b.distance);
+  if (aLost != bLost) return bLost;
+  if (!aLost && a.distance != b.distance) return a.distance < b.distance;
+  return a.index < b.index;
+}
+
+// The neighbours that count: the kMostNeighbours nearest of those offered
+// that take space (all of them in any crowd a level builds), summed in list
+// order.
+//
+// Whether one takes space is read from the enemy (a visit to scattered
+// memory) only where it may matter: an offer the grid's build saw taking
+// space is trusted until it proves one of the nearest few, and those are
+// confirmed at the end (`Confirmed`). The nearest few of the trusted and
+// the checked, all confirmed, are the nearest few of those taking space now.
+class Neighbours {
 public:
-  void Reset(std::size_t listSize) {
-    if (byIndex_.size() < listSize) byIndex_.resize(listSize);
-    marks_.resize(std::max(marks_.size(), (listSize + 63) / 64));
+  // `trusted`: the grid's build saw it take space; otherwise it is read now.
+  void OfferIfWithin(zx::Vec3 here, float x, float z, std::uint32_t index, const EnemyActions& enemy,
+                     bool trusted = false) {
+    Near near;
+    if (!Within(here, x, z, near)) return;
+    near.index = index;
+    near.enemy = &enemy;
+    Offer(near, trusted);
+  }
+
+  // How far a neighbour may be and still count: personal space, or the
+  // farthest of the nearest few once they are found.
+  float Bound() const {
+    const float farthest = count_ == kept_.size() ? kept_[count_ - 1].distance : CrowdSpacing::kPersonalSpace;
+    return std::isnan(farthest) ? CrowdSpacing::kPersonalSpace : farthest;
+  }
+
+  // Whether every one kept on trust still takes space; if not, the offers
+  // must be made again, each read now.
+  bool Confirmed() {
+    for (Near& near : std::span(kept_).first(count_)) {
+      if (!near.confirmed && !CrowdSpacing::TakesSpace(*near.enemy)) {
+        count_ = 0;
+        return false;
+      }
+      near.confirmed = true;
+    }
+    return true;
+  }
+
+  // The push on the enemy at `selfIndex` in the list (kNotListed when it is not).
+  zx::Vec3 Sum(std::uint32_t selfIndex) {
+    const auto kept = std::span(kept_).first(count_);
+    std::sort(kept.begin(), kept.end(), [](const Near& a, const Near& b) { return a.index < b.index; });
+    zx::Vec3 push{};
+    for (const Near& near : kept) Add(push, near, selfIndex != CrowdGrid::kNotListed && near.index > selfIndex);
     count_ = 0;
-    first_ = UINT32_MAX;
-    last_ = 0;
-  }
-  // The slot for a candidate, kept by Keep once it proves a neighbour.
-  Near& Next() {
-    if (found_.size() == count_) found_.emplace_back();
-    return found_[count_];
-  }
-  void Keep() {
-    const std::uint32_t index = found_[count_++].index;
-    first_ = std::min(first_, index);
-    last_ = std::max(last_, index);
-  }
-  template <class Visit>
-  void ForEach(Visit visit) {
-    if (count_ == 0) return;
-    const auto found = std::span(found_).first(count_);
-    const std::size_t firstWord = first_ / 64, lastWord = last_ / 64;
-    if (lastWord - firstWord > 8 * count_) {
-      std::sort(found.begin(), found.end(), [](const Near& a, const Near& b) { return a.index < b.index; });
-      for (const Near& near : found) visit(near);
-      return;
-    }
-    for (const Near& near : found) {
-      byIndex_[near.index] = near;
-      marks_[near.index / 64] |= std::uint64_t{1} << (near.index % 64);
-    }
-    for (std::size_t word = firstWord; word <= lastWord; ++word) {
-      for (std::uint64_t bits = marks_[word]; bits != 0; bits &= bits - 1)
-        visit(byIndex_[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
-      marks_[word] = 0;
-    }
+    return Capped(push);
   }
 
 private:
-  std::vector<Near> found_, byIndex_;
-  std::vector<std::uint64_t> marks_;
-  std::size_t count_ = 0;
-  std::uint32_t first_ = UINT32_MAX, last_ = 0;
-};
+  // Kept sorted nearest first; one beyond the nearest few is dropped before
+  // anything about it is read but its distance.
+  void Offer(Near& near, bool trusted) {
+    const bool full = count_ == kept_.size();
+    if (full && !Nearer(near, kept_[count_ - 1])) return;
+    if (!trusted) {
+      if (!CrowdSpacing::TakesSpace(*near.enemy)) return;
+      near.confirmed = true;
+    }
+    std::size_t at = full ? count_ - 1 : count_++;
+    for (; at > 0 && Nearer(near, kept_[at - 1]); --at) kept_[at] = kept_[at - 1];
+    kept_[at] = near;
+  }
 
-InListOrder neighbours;
+  std::array<Near, CrowdSpacing::kMostNeighbours> kept_;
+  std::size_t count_ = 0;
+};
 
 }  // namespace
 
 zx::Vec3 CrowdSpacing::PushByFullWalk(const EnemyActions& self) {
   const zx::Vec3 here = self.transform().position();
-  zx::Vec3 push{};
-  bool selfSeen = false;
-  for (const zx::Ref<EnemyActions>& ref : EnemyManager::enemyList) {
-    const EnemyActions* other = ref.get();
-    if (other == &self) selfSeen = true;
+  Neighbours neighbours;
+  std::uint32_t selfIndex = CrowdGrid::kNotListed;
+  const auto& list = EnemyManager::enemyList;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const EnemyActions* other = list[i].get();
+    const auto index = static_cast<std::uint32_t>(i);
+    if (other == &self && selfIndex == CrowdGrid::kNotListed) selfIndex = index;
     if (!other || other == &self) continue;
     const zx::Vec3 there = other->transform().position();
-    if (Near near; Within(here, there.x, there.z, near) && TakesSpace(*other)) Add(push, near, selfSeen);
+    neighbours.OfferIfWithin(here, there.x, there.z, index, *other);
   }
-  return Capped(push);
+  return neighbours.Sum(selfIndex);
+}
+
+bool CrowdSpacing::TakesSpace(const EnemyActions& other) {
+  return !other.isDead && other.gameObject().activeInHierarchy();
 }
 
 zx::Vec3 CrowdSpacing::Push(const EnemyActions& self) {
   const zx::Vec3 here = self.transform().position();
   if (!std::isfinite(here.x) || !std::isfinite(here.z)) return PushByFullWalk(self);
   const CrowdGrid& grid = CrowdGrid::For(self);
-  neighbours.Reset(EnemyManager::enemyList.size());
-  grid.ForEachNear(here, [&](const CrowdGrid::Entry& entry) {
-    if (entry.enemy == &self) return;
-    Near& near = neighbours.Next();
-    if (!Within(here, entry.x, entry.z, near) || !TakesSpace(*entry.enemy)) return;
-    near.index = entry.index;
-    neighbours.Keep();
-  });
-  // Summed in list order, as the walk over the whole list sums them.
-  const std::uint32_t selfIndex = grid.IndexOf(self);
-  zx::Vec3 push{};
-  neighbours.ForEach(
-      [&](const Near& near) { Add(push, near, selfIndex != CrowdGrid::kNotListed && near.index > selfIndex); });
-  return Capped(push);
+  Neighbours neighbours;
+  const auto gather = [&](bool trustBuild) {
+    grid.ForEachNearest(
+        here,
+        [&](float x, float z, std::uint32_t index, const EnemyActions* enemy, bool tookSpace) {
+          if (enemy != &self) neighbours.OfferIfWithin(here, x, z, index, *enemy, trustBuild && tookSpace);
+        },
+        [&] { return neighbours.Bound(); });
+  };
+  gather(true);
+  // One of the nearest died or was switched off since the build: read them all.
+  if (!neighbours.Confirmed()) gather(false);
+  return neighbours.Sum(grid.IndexOf(self));
 }

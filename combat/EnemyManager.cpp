@@ -32,10 +32,19 @@ void EnemyManager::AddEnemyToList(EnemyActions& enemy) {
 }
 
 void EnemyManager::RemoveEnemyFromList(EnemyActions& enemy) {
-  const bool listed = Erase(enemyList, enemy) > 0;
+  // An enemy whose object is being destroyed takes every other one that is
+  // going with it off the lists in the same pass: their own removals then
+  // find nothing left to do, and the tactics are handed out once, as the
+  // last of them would have left them. A scene of N enemies unloads in one
+  // pass over the lists instead of N.
+  const auto leaving = [&](const zx::Ref<EnemyActions>& r) {
+    const EnemyActions* other = r.get();
+    return other == &enemy || (other && enemy.gameObject().IsDestroyed() && other->gameObject().IsDestroyed());
+  };
+  const bool listed = std::erase_if(enemyList, leaving) > 0;
   if (listed) ++listVersion;
-  Erase(activeEnemies, enemy);
-  Erase(enemiesAttackingPlayer, enemy);
+  std::erase_if(activeEnemies, leaving);
+  std::erase_if(enemiesAttackingPlayer, leaving);
   if (listed) SetEnemyTactics();
 }
 

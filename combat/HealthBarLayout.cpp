@@ -64,7 +64,13 @@ void HealthBarLayout::Add(HealthBar& bar) {
 }
 
 void HealthBarLayout::Remove(const HealthBar& bar) {
-  std::erase_if(bars_, [&](const zx::Ref<HealthBar>& r) { return r.get() == &bar || !r; });
+  // A bar whose object is being destroyed takes every other one going with
+  // it along, so that a scene's bars leave in one pass, not one pass each.
+  const bool going = bar.gameObject().IsDestroyed();
+  std::erase_if(bars_, [&](const zx::Ref<HealthBar>& r) {
+    const HealthBar* other = r.get();
+    return other == &bar || !other || (going && other->gameObject().IsDestroyed());
+  });
 }
 
 void HealthBarLayout::LayOut() {

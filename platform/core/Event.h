@@ -21,9 +21,14 @@ public:
     return lastToken_;
   }
   void Remove(Token token) {
-    for (auto& h : handlers_)
-      if (h.token == token) h.handler = nullptr;
-    if (raising_ == 0) Compact();
+    // Tokens rise in the order handlers were added, and compaction keeps
+    // that order: the handler is found by halving.
+    const auto it = std::lower_bound(handlers_.begin(), handlers_.end(), token,
+                                     [](const Entry& h, Token t) { return h.token < t; });
+    if (it == handlers_.end() || it->token != token || !it->handler) return;
+    it->handler = nullptr;
+    ++removed_;
+    CompactIfSparse();
   }
   bool HasHandlers() const {
     return std::any_of(handlers_.begin(), handlers_.end(), [](const auto& h) { return h.handler != nullptr; });
@@ -34,7 +39,8 @@ public:
   }
   void Clear() {
     for (auto& h : handlers_) h.handler = nullptr;
-    if (raising_ == 0) Compact();
+    removed_ = handlers_.size();
+    CompactIfSparse();
   }
 
   void Raise(Args... args) {
@@ -42,7 +48,8 @@ public:
     const std::size_t count = handlers_.size();
     for (std::size_t i = 0; i < count; ++i)
       if (auto handler = handlers_[i].handler) handler(args...);
-    if (--raising_ == 0) Compact();
+    --raising_;
+    CompactIfSparse();
   }
 
 private:
@@ -50,11 +57,17 @@ private:
     Token token;
     std::function<void(Args...)> handler;
   };
-  void Compact() {
+  // Removed handlers leave holes, closed once they are half the list (never
+  // while raising), so that removing every handler costs time in proportion
+  // to their number.
+  void CompactIfSparse() {
+    if (raising_ != 0 || removed_ == 0 || 2 * removed_ < handlers_.size()) return;
     handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const auto& h) { return !h.handler; }),
                     handlers_.end());
+    removed_ = 0;
   }
   std::vector<Entry> handlers_;
+  std::size_t removed_ = 0;  // holes in handlers_
   Token lastToken_ = 0;
   int raising_ = 0;
 };

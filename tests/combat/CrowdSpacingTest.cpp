@@ -12,6 +12,7 @@
 #include "combat/CrowdGrid.h"
 #include "combat/EnemyManager.h"
 #include "platform/core/Transform.h"
+#include "scenes/LevelData.h"
 #include "tests/combat/EnemyFixture.h"
 
 namespace combattest {
@@ -179,6 +180,65 @@ TEST_F(CrowdGridTest, FollowsTheListAndTeleportsWithinAFrame) {
   EnemyManager::RemoveEnemyFromList(b);
   ExpectPushesAsFullWalk("one left");
   EXPECT_EQ(CrowdSpacing::Push(b).x, CrowdSpacing::PushByFullWalk(b).x) << "an enemy off the list still asks";
+}
+
+TEST_F(CrowdGridTest, OnlyTheNearestFewPushAndNoLevelHasThatMany) {
+  const std::size_t most = CrowdSpacing::kMostNeighbours;
+  // Close ones on either side along the street, whose pushes have no part
+  // in depth, and farther ones behind in depth that push to the front when
+  // they count.
+  auto crowd = [&](std::size_t farOnes, std::size_t closeOnes) {
+    EnemyManager::Clear();
+    bare_.clear();
+    EnemyActions& self = Place({0, 0, 0});
+    for (std::size_t i = 0; i < farOnes; ++i) Place({0.001f * static_cast<float>(i), 0, -0.5f});
+    for (std::size_t i = 0; i < closeOnes; ++i)
+      Place({(i % 2 ? -1.0f : 1.0f) * (0.2f + 0.01f * static_cast<float>(i)), 0, 0});
+    return CrowdSpacing::Push(self);
+  };
+  const zx::Vec3 alone = crowd(0, most), crowded = crowd(20, most);
+  EXPECT_TRUE(SameBits(alone, crowded)) << "beyond the nearest " << most << " nobody counts";
+  EXPECT_EQ(crowded.z, 0);
+  ExpectPushesAsFullWalk("crowded");
+  EXPECT_GT(crowd(1, most - 1).z, 0) << "below the cap a farther one counts";
+  // A close one that dies after the build gives its place to the next nearest.
+  crowd(3, most);
+  bare_[4]->isDead = true;
+  EXPECT_GT(CrowdSpacing::Push(*bare_[0]).z, 0);
+  ExpectPushesAsFullWalk("one of the nearest died");
+
+  // A walker has at most a wave's other enemies near it.
+  for (int number = 1; number <= LevelData::kLevelCount; ++number) {
+    const LevelData& level = *LevelData::Get(number);
+    for (std::size_t wave = 0; wave < level.waves.size(); ++wave)
+      EXPECT_LE(static_cast<std::size_t>(level.EnemyCount(wave)), most) << "level " << number << " wave " << wave;
+  }
+}
+
+// The distance is taken as the float of the double root of the squared
+// distance (already at hand in double); it must be what the float hypot gives.
+TEST(CrowdDistanceTest, TheDoubleRootIsTheFloatHypot) {
+  auto same = [](float x, float y) {
+    const float root = static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y));
+    const float hypot = std::hypot(x, y);
+    return std::bit_cast<std::uint32_t>(root) == std::bit_cast<std::uint32_t>(hypot) ||
+           (std::isnan(root) && std::isnan(hypot));
+  };
+  const float tiny = std::numeric_limits<float>::denorm_min(), least = std::numeric_limits<float>::min(),
+              most = std::numeric_limits<float>::max(), nan = std::numeric_limits<float>::quiet_NaN();
+  const float edges[] = {0.0f, -0.0f, tiny, least, 1e-20f, 1e-4f, 0.3f, 0.9f, std::nextafter(0.9f, 0.0f), 1, 3e19f,
+                         1e30f, most, -most, nan};
+  for (const float x : edges)
+    for (const float y : edges) EXPECT_TRUE(same(x, y)) << x << ", " << y;
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> near(-1, 1);
+  std::uniform_int_distribution<std::uint32_t> bits(0, 0x7f7fffffu);  // every finite non-negative float
+  int differ = 0;
+  for (int i = 0; i < 2'000'000; ++i) {
+    differ += !same(near(random), near(random));
+    differ += !same(std::bit_cast<float>(bits(random)), std::bit_cast<float>(bits(random)));
+  }
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(CrowdSpacingTest, AFightPushesAsTheFullWalkEveryFrame) {

@@ -1,6 +1,7 @@
 // Who attacks the hero at once: EnemyManager's tactics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,37 @@ TEST_F(EnemyTacticsTest, TheLastStartedWaitsAndTakesOverWhenAnAttackerDies) {
   EXPECT_EQ(Count(enemies, ENEMYTACTIC::ENGAGE), 3);
   EXPECT_EQ(enemies[3]->enemyTactic, ENEMYTACTIC::ENGAGE);
   EXPECT_EQ(EnemyManager::EnemyCount(), 3);
+}
+
+TEST_F(EnemyTacticsTest, EnemiesDestroyedTogetherLeaveTheTacticsAsOneByOne) {
+  const std::vector<EnemyAI*> enemies = Wave(6, 3);
+  auto listed = [](const std::vector<zx::Ref<EnemyActions>>& list, const EnemyAI* enemy) {
+    return std::any_of(list.begin(), list.end(), [&](const zx::Ref<EnemyActions>& r) { return r.get() == enemy; });
+  };
+  // Two attackers gone in one frame: the next two waiting in start order step in.
+  world().Destroy(enemies[0]->gameObject());
+  world().Destroy(enemies[1]->gameObject());
+  Frames(1);
+  EXPECT_EQ(EnemyManager::EnemyCount(), 4);
+  for (int i : {2, 3, 4}) EXPECT_EQ(enemies[i]->enemyTactic, ENEMYTACTIC::ENGAGE) << i;
+  EXPECT_EQ(enemies[5]->enemyTactic, ENEMYTACTIC::KEEPMEDIUMDISTANCE);
+  EXPECT_EQ(EnemyManager::enemiesAttackingPlayer.size(), 3u);
+  for (int i : {2, 3, 4}) EXPECT_TRUE(listed(EnemyManager::enemiesAttackingPlayer, enemies[i])) << i;
+
+  // A dead body taken away later changes nobody's tactic.
+  HealthOf(enemies[2]->gameObject()).SubstractHealth(1000);
+  EnemyManager::setAgressive(*enemies[5]);
+  const std::vector<ENEMYTACTIC> before = {enemies[3]->enemyTactic, enemies[4]->enemyTactic, enemies[5]->enemyTactic};
+  world().Destroy(enemies[2]->gameObject());
+  Frames(1);
+  EXPECT_EQ((std::vector<ENEMYTACTIC>{enemies[3]->enemyTactic, enemies[4]->enemyTactic, enemies[5]->enemyTactic}),
+            before);
+
+  // The whole scene at once: nothing is left on the lists.
+  world().UnloadScene();
+  EXPECT_EQ(EnemyManager::EnemyCount(), 0);
+  EXPECT_TRUE(EnemyManager::activeEnemies.empty());
+  EXPECT_TRUE(EnemyManager::enemiesAttackingPlayer.empty());
 }
 
 TEST_F(EnemyTacticsTest, AStaggeredWaiterBecomesAggressiveAndAnotherStepsBack) {
