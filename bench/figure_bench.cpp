@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -115,7 +116,9 @@ void DrawFrames(benchmark::State& state, Engine& engine, bool withFigures, Camer
     const WorldView* view = WorldProjection::FindView(engine.world());
     GameObject* eye = view ? view->eye.get() : nullptr;
     int frame = 0;
+    double worstMs = 0;
     for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
       // A camera following the hero about: the view moves by a pixel or so
       // every frame; or on along the street at a run (6 units a second at 60
       // frames), turning back every 5 seconds, so that the street's own
@@ -127,7 +130,12 @@ void DrawFrames(benchmark::State& state, Engine& engine, bool withFigures, Camer
         eye->transform().SetPosition(eye->transform().position() + Vec3{(frame / 300) % 2 ? -0.1f : 0.1f, 0, 0});
       WorldPainter::Paint(engine.world(), painter, kWidth, kHeight);
       SDL_RenderFlush(renderer);
+      // The first two frames make every layer's picture; after them, the
+      // frames that make one as the camera goes are the worst.
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      if (frame > 2) worstMs = std::max(worstMs, ms);
     }
+    state.counters["worst_ms"] = worstMs;
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
@@ -161,6 +169,21 @@ void BM_DrawStreetWithoutFiguresSoftware(benchmark::State& state) {
   DrawFrames(state, engine, false);
 }
 BENCHMARK(BM_DrawStreetWithoutFiguresSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// The street alone while the camera slides along, and while it runs along.
+void BM_DrawStreetAloneCameraSlidingSoftware(benchmark::State& state) {
+  Engine engine{QuietOptions()};
+  BuildStreetWave(engine, static_cast<int>(state.range(0)));
+  DrawFrames(state, engine, false, Camera::Sliding);
+}
+BENCHMARK(BM_DrawStreetAloneCameraSlidingSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawStreetAloneCameraWalkingSoftware(benchmark::State& state) {
+  Engine engine{QuietOptions()};
+  BuildStreetWave(engine, static_cast<int>(state.range(0)));
+  DrawFrames(state, engine, false, Camera::Walking);
+}
+BENCHMARK(BM_DrawStreetAloneCameraWalkingSoftware)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The same while the camera slides along: no two frames in a row see the backdrop alike.
 void BM_DrawStreetWaveOfTenCameraSlidingSoftware(benchmark::State& state) {
@@ -252,7 +275,15 @@ public:
       else if (name == "BM_DrawStreetWaveOfTenSoftware") Street(args).frameMs = ms;
       else if (name == "BM_DrawStreetWithoutFiguresSoftware") Street(args).withoutMs = ms;
       else if (name == "BM_DrawStreetWaveOfTenCameraSlidingSoftware") Street(args).slidingMs = ms;
-      else if (name == "BM_DrawStreetWaveOfTenCameraWalkingSoftware") Street(args).walkingMs = ms;
+      else if (name == "BM_DrawStreetAloneCameraSlidingSoftware") Street(args).aloneSlidingMs = ms;
+      else if (name == "BM_DrawStreetAloneCameraWalkingSoftware") {
+        Street(args).aloneWalkingMs = ms;
+        Street(args).aloneWalkingWorstMs = WorstMs(run);
+      }
+      else if (name == "BM_DrawStreetWaveOfTenCameraWalkingSoftware") {
+        Street(args).walkingMs = ms;
+        Street(args).walkingWorstMs = WorstMs(run);
+      }
       else if (name == "BM_DrawStreetFightGoingOnSoftware") {
         Fight& fight = args == "20" ? nightFight_ : dayFight_;
         fight.frameMs = ms;
@@ -272,9 +303,14 @@ public:
 
 private:
   struct Figures {
-    double frameMs = -1, withoutMs = -1, slidingMs = -1, walkingMs = -1;
+    double frameMs = -1, withoutMs = -1, slidingMs = -1, walkingMs = -1, walkingWorstMs = -1;
+    double aloneSlidingMs = -1, aloneWalkingMs = -1, aloneWalkingWorstMs = -1;
   };
   Figures& Street(const std::string& args) { return args == "20" ? night_ : day_; }
+  static double WorstMs(const Run& run) {
+    const auto found = run.counters.find("worst_ms");
+    return found == run.counters.end() ? -1 : static_cast<double>(found->second);
+  }
   static void Print(const char* where, const Figures& f) {
     if (f.frameMs < 0) return;
     std::printf("Frame of a wave of %d %s, software renderer, 1280 x 720: %.3f ms (goal under %.1f ms: %s)\n", kEnemies,
@@ -284,6 +320,11 @@ private:
                   f.withoutMs, kEnemies + 1, f.frameMs - f.withoutMs);
     if (f.slidingMs >= 0) std::printf("  while the camera slides along: %.3f ms\n", f.slidingMs);
     if (f.walkingMs >= 0) std::printf("  while the camera runs along the street: %.3f ms\n", f.walkingMs);
+    if (f.walkingWorstMs >= 0) std::printf("    its worst frame: %.3f ms\n", f.walkingWorstMs);
+    if (f.aloneSlidingMs >= 0) std::printf("  the street alone, the camera sliding: %.3f ms\n", f.aloneSlidingMs);
+    if (f.aloneWalkingMs >= 0)
+      std::printf("  the street alone, the camera running: %.3f ms (worst frame %.3f ms)\n", f.aloneWalkingMs,
+                  f.aloneWalkingWorstMs);
   }
   struct Fight {
     double frameMs = -1, foundPct = -1, tonedPerFrame = -1;

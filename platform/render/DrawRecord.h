@@ -24,6 +24,11 @@ public:
     Add(text.size());
     bytes_.insert(bytes_.end(), text.begin(), text.end());
   }
+  // Another record's bytes after this one's; unkeepable if either is.
+  void Append(const DrawRecord& other) {
+    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+    keepable_ = keepable_ && other.keepable_;
+  }
   void MarkUnkeepable() { keepable_ = false; }
   bool keepable() const { return keepable_; }
   bool SameAs(const DrawRecord& other) const { return keepable_ && other.keepable_ && bytes_ == other.bytes_; }

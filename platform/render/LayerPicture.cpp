@@ -18,13 +18,24 @@ Uint32 Straight(Uint32 pixel) {
 
 }  // namespace
 
-bool LayerPicture::Make(SDL_Renderer* renderer, int width, int height, const std::function<void()>& draw) {
+bool LayerPicture::Prepare(SDL_Renderer* renderer, int width, int height) {
+  stripsDrawn_ = 0;
+  begun_ = false;
   if (!texture_ || width_ != width || height_ != height) {
     texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
     width_ = texture_ ? width : 0;
     height_ = texture_ ? height : 0;
     if (!texture_) return false;
   }
+  const std::size_t cells = static_cast<std::size_t>((height_ + kTileHeight - 1) / kTileHeight) *
+                            static_cast<std::size_t>((width_ + kTileWidth - 1) / kTileWidth);
+  shown_.assign(cells, 0);
+  opaque_.assign(cells, 1);
+  return true;
+}
+
+bool LayerPicture::Make(SDL_Renderer* renderer, int width, int height, const std::function<void()>& draw) {
+  if (!Prepare(renderer, width, height)) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, texture_.get()) != 0) {
     texture_.reset();
@@ -34,58 +45,113 @@ bool LayerPicture::Make(SDL_Renderer* renderer, int width, int height, const std
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
   SDL_RenderClear(renderer);
   draw();
-  const bool settled = Settle(renderer);
+  const bool settled = Settle(renderer, 0, width_);
   SDL_SetRenderTarget(renderer, previous);
-  if (!settled) texture_.reset();
-  return settled;
+  if (!settled) {
+    texture_.reset();
+    return false;
+  }
+  JoinRuns();
+  stripsDrawn_ = kStrips;
+  return true;
 }
 
-bool LayerPicture::Settle(SDL_Renderer* renderer) {
-  pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
-  const int pitch = width_ * static_cast<int>(sizeof(Uint32));
-  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) != 0) return false;
+bool LayerPicture::Begin(SDL_Renderer* renderer, int width, int height) {
+  begun_ = Prepare(renderer, width, height);
+  return begun_;
+}
+
+SDL_Rect LayerPicture::StripColumns(int index) const {
+  const int tiles = (width_ + kTileWidth - 1) / kTileWidth;
+  const int from = std::min(width_, tiles * index / kStrips * kTileWidth);
+  const int to = index + 1 == kStrips ? width_ : std::min(width_, tiles * (index + 1) / kStrips * kTileWidth);
+  return {from, 0, to - from, height_};
+}
+
+bool LayerPicture::DrawStrip(SDL_Renderer* renderer, const std::function<void(const SDL_Rect& clip)>& draw) {
+  if (!building()) return false;
+  const SDL_Rect strip = StripColumns(stripsDrawn_);
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+  if (SDL_SetRenderTarget(renderer, texture_.get()) != 0) {
+    texture_.reset();
+    return false;
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer, &strip);
+  draw(strip);
+  const bool settled = Settle(renderer, strip.x, strip.x + strip.w);
+  SDL_SetRenderTarget(renderer, previous);
+  if (!settled) {
+    texture_.reset();
+    return false;
+  }
+  if (++stripsDrawn_ == kStrips) {
+    JoinRuns();
+    begun_ = false;
+  }
+  return true;
+}
+
+bool LayerPicture::Settle(SDL_Renderer* renderer, int from, int to) {
+  const int width = to - from;
+  if (width <= 0) return true;
+  pixels_.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height_));
+  const int pitch = width * static_cast<int>(sizeof(Uint32));
+  const SDL_Rect area{from, 0, width, height_};
+  if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), pitch) != 0) return false;
   const int columns = (width_ + kTileWidth - 1) / kTileWidth;
-  std::vector<char> shown(static_cast<std::size_t>(columns)), opaque(static_cast<std::size_t>(columns));
+  const int firstTile = from / kTileWidth, endTile = (to + kTileWidth - 1) / kTileWidth;
   bool translucent = false;
-  bands_.assign(static_cast<std::size_t>((height_ + kTileHeight - 1) / kTileHeight), {});
-  for (std::size_t band = 0; band < bands_.size(); ++band) {
-    std::fill(shown.begin(), shown.end(), 0);
-    std::fill(opaque.begin(), opaque.end(), 1);
-    const int top = static_cast<int>(band) * kTileHeight, bottom = std::min(height_, top + kTileHeight);
+  const int bands = (height_ + kTileHeight - 1) / kTileHeight;
+  for (int band = 0; band < bands; ++band) {
+    char* shown = shown_.data() + static_cast<std::size_t>(band) * static_cast<std::size_t>(columns);
+    char* opaque = opaque_.data() + static_cast<std::size_t>(band) * static_cast<std::size_t>(columns);
+    const int top = band * kTileHeight, bottom = std::min(height_, top + kTileHeight);
     for (int y = top; y < bottom; ++y) {
-      Uint32* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-      for (int tile = 0; tile < columns; ++tile) {
-        Uint32* from = row + tile * kTileWidth;
-        Uint32* to = row + std::min(width_, (tile + 1) * kTileWidth);
+      Uint32* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      for (int tile = firstTile; tile < endTile; ++tile) {
+        Uint32* first = row + (tile * kTileWidth - from);
+        Uint32* last = row + (std::min(to, (tile + 1) * kTileWidth) - from);
         // All bits of the alphas at once: any set, and all set.
         Uint32 any = 0, all = ~Uint32{0};
-        for (const Uint32* p = from; p != to; ++p) any |= *p, all &= *p;
+        for (const Uint32* p = first; p != last; ++p) any |= *p, all &= *p;
         const bool rowShown = Alpha(any) != 0, rowOpaque = Alpha(all) == 255;
-        shown[static_cast<std::size_t>(tile)] |= rowShown;
-        opaque[static_cast<std::size_t>(tile)] &= rowOpaque;
+        shown[tile] |= rowShown;
+        opaque[tile] &= rowOpaque;
         if (!rowShown || rowOpaque) continue;
-        for (Uint32* p = from; p != to; ++p) {
+        for (Uint32* p = first; p != last; ++p) {
           const Uint32 straight = Straight(*p);
           translucent = translucent || straight != *p;
           *p = straight;
         }
       }
     }
+  }
+  if (translucent && SDL_UpdateTexture(texture_.get(), &area, pixels_.data(), pitch) != 0) return false;
+  SDL_SetTextureColorMod(texture_.get(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture_.get(), 255);
+  return true;
+}
+
+void LayerPicture::JoinRuns() {
+  const int columns = (width_ + kTileWidth - 1) / kTileWidth;
+  bands_.assign(static_cast<std::size_t>((height_ + kTileHeight - 1) / kTileHeight), {});
+  for (std::size_t band = 0; band < bands_.size(); ++band) {
+    const char* shown = shown_.data() + band * static_cast<std::size_t>(columns);
+    const char* opaque = opaque_.data() + band * static_cast<std::size_t>(columns);
     std::vector<Run>& runs = bands_[band];
     for (int tile = 0; tile < columns; ++tile) {
-      if (!shown[static_cast<std::size_t>(tile)]) continue;
+      if (!shown[tile]) continue;
       const int x = tile * kTileWidth, right = std::min(width_, x + kTileWidth);
-      const bool isOpaque = opaque[static_cast<std::size_t>(tile)];
+      const bool isOpaque = opaque[tile];
       if (!runs.empty() && runs.back().opaque == isOpaque && runs.back().x + runs.back().width == x)
         runs.back().width += right - x;
       else
         runs.push_back({x, right - x, isOpaque});
     }
   }
-  if (translucent && SDL_UpdateTexture(texture_.get(), nullptr, pixels_.data(), pitch) != 0) return false;
-  SDL_SetTextureColorMod(texture_.get(), 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture_.get(), 255);
-  return true;
 }
 
 void LayerPicture::CopyAll(SDL_Renderer* renderer, const std::vector<Placed>& pictures) {

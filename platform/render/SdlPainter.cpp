@@ -295,6 +295,12 @@ void SdlPainter::PushClip(const ScreenRect& rect) {
   ApplyClip();
 }
 
+bool SdlPainter::OutsideClip(const ScreenRect& rect) const {
+  if (noting_ || clips_.empty()) return false;
+  const SDL_Rect& clip = clips_.back();
+  return rect.x >= clip.x + clip.w || rect.x + rect.w <= clip.x || rect.y >= clip.y + clip.h || rect.y + rect.h <= clip.y;
+}
+
 void SdlPainter::PopClip() {
   if (noting_) {
     noted_.Add(']');
@@ -317,6 +323,7 @@ void SdlPainter::PaintLayers(const std::vector<Layer>& layers) {
   layerCopies_.clear();
   placing_.clear();
   layerKept_.assign(layers.size(), 0);
+  stripDue_ = true;
   bool allKept = clips_.empty();
   for (std::size_t i = 0; i < layers.size(); ++i) {
     int left = 0;
@@ -325,9 +332,13 @@ void SdlPainter::PaintLayers(const std::vector<Layer>& layers) {
     placing_.emplace_back(left, layers_[i].version);
     if (layerKept_[i]) layerCopies_.push_back({&layers_[i].picture, left});
   }
-  const bool still = allKept && placing_ == previousPlacing_;
+  // A composite pays for itself over frames: it is made once the view has
+  // stood still for two frames running, not for a camera that dithers.
+  stillFrames_ = allKept && placing_ == previousPlacing_ ? stillFrames_ + 1 : 0;
   previousPlacing_.swap(placing_);
-  if (still && CopyComposite(previousPlacing_ != compositePlacing_)) {
+  // The composite shows these very pictures at these places: copied, however the view got back there.
+  const bool composed = allKept && !layers.empty() && composite_ && previousPlacing_ == compositePlacing_;
+  if ((composed || (allKept && !layers.empty() && stillFrames_ >= 2)) && CopyComposite(!composed)) {
     compositePlacing_ = previousPlacing_;
     layerCopies_.clear();
     return;
@@ -374,12 +385,29 @@ bool SdlPainter::PrepareLayer(KeptLayer& kept, const Layer& layer, int& left) {
   // Half a window each side: a layer moving with the level is drawn again
   // after the camera has gone half a window along.
   const int margin = layer.pixelsPerUnit != 0 ? (width + 1) / 2 : 0;
-  const auto slid = [&] {
-    return static_cast<int>(std::lround(static_cast<double>(layer.pixelsPerUnit) * (layer.position - kept.anchor)));
+  const auto slidFrom = [&](float anchor) {
+    return static_cast<int>(std::lround(static_cast<double>(layer.pixelsPerUnit) * (layer.position - anchor)));
   };
-  if (!kept.anchored || std::abs(slid()) > margin) {
+  const bool moved = kept.anchored && layer.position != kept.lastPosition;
+  if (moved) kept.heading = (layer.pixelsPerUnit * (layer.position - kept.lastPosition)) > 0 ? 1 : -1;
+  kept.lastPosition = layer.position;
+  // What the layer draws from, when it says: the same inputs at the same anchor draw the same calls.
+  const bool withInputs = layer.inputs && layer.inputs->keepable() && clips_.empty();
+  if (withInputs) {
+    inputs_.Clear();
+    inputs_.Add(width), inputs_.Add(height), inputs_.Add(margin), inputs_.Add(grade_), inputs_.Add(sketch_);
+    inputs_.Append(*layer.inputs);
+    TakeNextPicture(kept, layer, margin, width, height);
+  }
+  if (!kept.anchored || std::abs(slidFrom(kept.anchor)) > margin) {
     kept.anchor = layer.position;
     kept.anchored = true;
+  }
+  left = slidFrom(kept.anchor) - margin;
+  const bool sameInputs = withInputs && kept.inputsKnown && inputs_.SameAs(kept.keptInputs);
+  if (sameInputs && kept.picture.ready() && kept.pictureAnchor == kept.anchor) {
+    if (moved) DrawAhead(kept, layer, margin, width, height);
+    return true;
   }
   noted_.Clear();
   noted_.Add(width), noted_.Add(height), noted_.Add(margin), noted_.Add(grade_), noted_.Add(sketch_);
@@ -387,16 +415,77 @@ bool SdlPainter::PrepareLayer(KeptLayer& kept, const Layer& layer, int& left) {
   noting_ = true;
   layer.paint(kept.anchor, margin);
   noting_ = false;
-  bool copy = kept.picture.ready() && noted_.SameAs(kept.kept);
-  if (!copy && noted_.SameAs(kept.previous)) {
+  bool copy = kept.picture.ready() && kept.pictureAnchor == kept.anchor && noted_.SameAs(kept.kept);
+  // A layer whose inputs held since its last picture only moved on: it is
+  // kept afresh at once rather than after two frames that note alike.
+  if (!copy && (noted_.SameAs(kept.previous) || (sameInputs && noted_.keepable()))) {
     copy = kept.picture.Make(renderer_, width + 2 * margin, height, [&] { layer.paint(kept.anchor, margin); });
+    // The picture drawn ahead gets its texture now, with this frame's cost, not in the midst of a walk.
+    if (copy && withInputs && margin > 0 && kept.next.width() != width + 2 * margin) {
+      kept.next.Begin(renderer_, width + 2 * margin, height);
+      kept.next.Drop();
+    }
     kept.version = ++versions_;
     kept.kept = noted_;
+    kept.pictureAnchor = kept.anchor;
     ApplyClip();
   }
+  kept.inputsKnown = copy && withInputs;
+  if (kept.inputsKnown) kept.keptInputs.Swap(inputs_);
   kept.previous.Swap(noted_);
-  left = slid() - margin;
   return copy;
+}
+
+void SdlPainter::TakeNextPicture(KeptLayer& kept, const Layer& layer, int margin, int width, int height) {
+  if (!kept.next.ready()) return;
+  const auto slid = [&](float anchor) {
+    return std::abs(static_cast<double>(layer.pixelsPerUnit) * (layer.position - anchor));
+  };
+  const bool fits = kept.next.width() == width + 2 * margin && kept.next.height() == height;
+  if (!fits || !inputs_.SameAs(kept.nextInputs) || slid(kept.nextAnchor) > margin - 1) {
+    kept.next.Drop();  // stale, or out of its margin: it would never be taken
+    return;
+  }
+  // Taken once the layer is nearer its middle than the kept picture's.
+  if (kept.picture.ready() && slid(kept.nextAnchor) >= slid(kept.anchor)) return;
+  std::swap(kept.picture, kept.next);
+  kept.next.Drop();
+  kept.anchor = kept.pictureAnchor = kept.nextAnchor;
+  kept.anchored = true;
+  kept.keptInputs = kept.nextInputs;
+  kept.inputsKnown = true;
+  kept.kept.Clear();
+  kept.kept.MarkUnkeepable();  // its calls were never noted: only its inputs vouch for it
+  kept.version = ++versions_;
+}
+
+void SdlPainter::DrawAhead(KeptLayer& kept, const Layer& layer, int margin, int width, int height) {
+  if (margin <= 0 || kept.heading == 0) return;
+  if (kept.next.building() && !inputs_.SameAs(kept.nextInputs)) kept.next.Drop();
+  if (kept.next.ready()) return;  // waiting to be taken
+  if (!kept.next.building()) {
+    // Begun once the layer has gone a quarter of its margin on from its
+    // picture's middle, for three quarters of a margin further on again: it
+    // is taken half way there, and the strips have that long to be drawn.
+    const double slid = static_cast<double>(layer.pixelsPerUnit) * (layer.position - kept.anchor);
+    if (slid * kept.heading <= margin / 4.0 || !stripDue_) return;
+    if (!kept.next.Begin(renderer_, width + 2 * margin, height)) return;
+    kept.nextAnchor = layer.position + kept.heading * (margin * 0.75f) / layer.pixelsPerUnit;
+    kept.nextInputs = inputs_;
+  }
+  if (!stripDue_) return;
+  stripDue_ = false;
+  const float anchor = kept.nextAnchor;
+  std::vector<SDL_Rect> outerClips;
+  outerClips.swap(clips_);
+  kept.next.DrawStrip(renderer_, [&](const SDL_Rect& strip) {
+    PushClip({static_cast<float>(strip.x), static_cast<float>(strip.y), static_cast<float>(strip.w),
+              static_cast<float>(strip.h)});
+    layer.paint(anchor, margin);
+    PopClip();
+  });
+  clips_.swap(outerClips);
+  ApplyClip();
 }
 
 }  // namespace zx

@@ -83,9 +83,16 @@ public:
   // draws it as it looks with its position at `anchor`, every column
   // `margin` pixels to the right, over a target as wide as the window and
   // two margins.
+  //
+  // `inputs`, when given, notes everything `paint` draws from apart from
+  // `anchor` and `margin` (and the window's size, the grade and sketching,
+  // which the painter adds): while they stay the same as when the picture
+  // was last shown to match, the picture is copied without noting `paint`'s
+  // calls again.
   struct Layer {
     float position = 0, pixelsPerUnit = 0;
     std::function<void(float anchor, int margin)> paint;
+    const DrawRecord* inputs = nullptr;
   };
   // Paints backdrop layers far to near, each through a kept picture of it
   // wider than the window by a margin each side (none for a layer that
@@ -114,6 +121,9 @@ public:
   // The posed figures' kept pictures (how often they are found, made and toned).
   const FigureSprites& figureSprites() const { return figures_; }
 
+  // True when nothing inside `rect` could show: it lies wholly outside the
+  // clip. Never while noting, so that a record stays the same call for call.
+  bool OutsideClip(const ScreenRect& rect) const;
   // Drawing stays inside `rect` (and any outer clip) until the matching PopClip.
   void PushClip(const ScreenRect& rect);
   void PopClip();
@@ -142,18 +152,33 @@ private:
   // While noting, drawing calls add themselves to `noted_` and draw nothing.
   bool noting_ = false;
   DrawRecord noted_;
+  DrawRecord inputs_;  // a layer's inputs this frame, reused
   struct KeptLayer {
     LayerPicture picture;
     DrawRecord kept, previous;
     float anchor = 0;
     bool anchored = false;
     int version = 0;  // which making of the picture it shows
+    // The inputs last seen to draw `kept` (with the frame's size, margin,
+    // grade and sketching), and the anchor the picture was drawn at.
+    DrawRecord keptInputs;
+    bool inputsKnown = false;
+    float pictureAnchor = 0;
+    // The picture the layer will need next, drawn a strip a frame ahead of
+    // the camera, at `nextAnchor`, from `nextInputs`.
+    LayerPicture next;
+    DrawRecord nextInputs;
+    float nextAnchor = 0;
+    // Where the layer was last frame, and which way it last slid (+1, -1, 0).
+    float lastPosition = 0;
+    int heading = 0;
   };
   // The frame's layers composed into one picture, for a view that stands
-  // still: made once two frames in a row copy the same pictures to the same
-  // places, then copied whole while they do.
+  // still: made once three frames in a row copy the same pictures to the
+  // same places, then copied whole while they do.
   SdlPtr<SDL_Texture> composite_;
   int compositeWidth_ = 0, compositeHeight_ = 0, versions_ = 0;
+  int stillFrames_ = 0;  // frames in a row that placed the same pictures at the same places
   std::vector<std::pair<int, int>> placing_, previousPlacing_, compositePlacing_;
   std::vector<char> layerKept_;
   bool CopyComposite(bool make);
@@ -162,6 +187,12 @@ private:
   // Whether the layer's picture can be copied this frame (made first if it
   // is due), and where its left edge goes.
   bool PrepareLayer(KeptLayer& kept, const Layer& layer, int& left);
+  // Takes the next picture in place of the kept one when it is done, drawn
+  // from this frame's inputs and nearer the layer's place.
+  void TakeNextPicture(KeptLayer& kept, const Layer& layer, int margin, int width, int height);
+  // Starts or goes on with the next picture, a strip per frame for all the layers together.
+  void DrawAhead(KeptLayer& kept, const Layer& layer, int margin, int width, int height);
+  bool stripDue_ = false;
 };
 
 }  // namespace zx

@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/render/Light.h"
+#include "platform/render/DrawRecord.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldView.h"
@@ -44,6 +45,16 @@ WorldLighting::WorldLighting(const World& world, const WorldView* view) {
     if (!light->isActiveAndEnabled() || light->intensity <= 0 || light->range <= 0) continue;
     lights_.push_back({light->transform().position(), light->color, light->intensity, light->range, light->haloSize});
   }
+}
+
+void WorldLighting::Note(DrawRecord& record) const {
+  record.Add(ambient_), record.Add(skyAmbient_), record.Add(groundAmbient_), record.Add(eyeZ_), record.Add(centreZ_);
+  record.Add(lights_.size());
+  for (const Lamp& lamp : lights_) record.Add(lamp);
+  record.Add(RenderSettings::fog), record.Add(RenderSettings::fogMode), record.Add(RenderSettings::fogColor);
+  record.Add(RenderSettings::fogStartDistance), record.Add(RenderSettings::fogEndDistance);
+  record.Add(RenderSettings::skybox.has_value());
+  if (RenderSettings::skybox) record.Add(*RenderSettings::skybox);
 }
 
 Color WorldLighting::Ambient(Color base) const { return Times(base, ambient_); }

@@ -6,6 +6,7 @@
 
 namespace zx {
 
+class DrawRecord;
 class World;
 class WorldProjection;
 class WorldView;
@@ -46,6 +47,9 @@ public:
   // The halos and ground pools of the lights, outermost ring first.
   std::vector<Glow> Glows(const WorldProjection& projection) const;
   std::size_t LightCount() const { return lights_.size(); }
+  // Notes all that the light gives a colour or a glow: the ambient colours,
+  // the lamps, the eye's depth and the scene's fog and sky.
+  void Note(DrawRecord& record) const;
 
 private:
   struct Lamp {

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "platform/effects/EffectBursts.h"
 #include "platform/effects/FloatingTexts.h"
+#include "platform/render/DrawRecord.h"
 #include "platform/render/FigureLayout.h"
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/RenderSettings.h"
@@ -96,8 +97,20 @@ struct BackdropRun {
 std::vector<BackdropRun> SplitByFactor(std::vector<const WorldSprite*>::const_iterator begin,
                                        std::vector<const WorldSprite*>::const_iterator end, bool pools) {
   std::vector<BackdropRun> runs;
+  // Neighbours in a run mostly share a parent: its factor is looked up once.
+  const GameObject* lastParent = nullptr;
+  float lastParentFactor = 1;
+  const auto parentFactor = [&](const GameObject& object) {
+    if (object.parent() != lastParent) {
+      lastParent = object.parent();
+      lastParentFactor = lastParent ? ParallaxLayer::FactorOf(*lastParent) : 1;
+    }
+    return lastParentFactor;
+  };
   for (auto it = begin; it != end; ++it) {
-    const float factor = ParallaxLayer::FactorOf((*it)->gameObject());
+    const GameObject& object = (*it)->gameObject();
+    const auto* own = object.GetComponent<ParallaxLayer>();
+    const float factor = own && own->enabled() ? own->factor : parentFactor(object);
     if (runs.empty() || runs.back().factor != factor) runs.push_back({factor, it, it, false});
     runs.back().end = it + 1;
   }
@@ -128,6 +141,8 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
     const ScreenRect rect = seen.SpriteRect(t.position(), sprite.width * std::abs(scale.x),
                                             sprite.height * std::abs(scale.y), factor);
     if (rect.IsEmpty() || OffScreen(rect, width, windowHeight)) return;
+    // Tilted shapes reach past their rectangle's corners.
+    if (sprite.tilt == 0 && painter.OutsideClip(rect)) return;
     if (sprite.sprite.empty())
       WorldSpritePainter::Paint(sprite, rect, lighting, painter, width);
     else
@@ -144,12 +159,25 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   const std::vector<BackdropRun> runs = SplitByFactor(sprites.begin(), firstFigure, pools);
   const float centreX = projection.centreX();
   const Color floorColor = lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround);
+  // What each layer draws from besides its anchor: the view but for where it
+  // looks along the street, the light, and the layer's sprites as they are.
+  // Kept across frames only for the room it has grown.
+  static thread_local std::vector<DrawRecord> inputs;
+  inputs.resize(runs.size() + 1);
+  DrawRecord& common = inputs[0];
+  common.Clear();
+  common.Add(projection.Anchored(0, 0)), common.Add(groundTop), common.Add(floorColor);
+  common.Add(windowWidth), common.Add(windowHeight);
+  common.Add(view ? view->backgroundColor : WorldView::kDefaultBackground);
+  lighting.Note(common);
   std::vector<SdlPainter::Layer> layers;
-  layers.push_back({centreX, 0, [&](float, int margin) {
+  layers.push_back({centreX, 0,
+                    [&](float, int margin) {
                       const float width = static_cast<float>(windowWidth + 2 * margin);
                       PaintSky(view, lighting, groundTop, static_cast<int>(width), painter);
                       painter.FillRect({0, groundTop, width, windowHeight - groundTop}, floorColor);
-                    }});
+                    },
+                    &common});
   // The pools' layer lays its own floor under them when nothing farther
   // reaches the floor band: the same pixels, but its picture is then opaque
   // there and the pools are not blended again every frame.
@@ -161,15 +189,23 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
                                                     (*it)->height * std::abs(t.lossyScale().y));
       floorUnderPools = rect.IsEmpty() || rect.y + rect.h <= groundTop;
     }
-  for (const BackdropRun& run : runs) {
-    layers.push_back({centreX, run.factor * projection.pixelsPerUnit(), [&](float anchor, int margin) {
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const BackdropRun& run = runs[i];
+    DrawRecord& noted = inputs[i + 1];
+    noted.Clear();
+    noted.Append(common);
+    noted.Add(run.factor), noted.Add(run.withPools), noted.Add(floorUnderPools);
+    for (auto it = run.begin; it != run.end; ++it) noted.Add(*it), (*it)->NoteLook(noted);
+    layers.push_back({centreX, run.factor * projection.pixelsPerUnit(),
+                      [&](float anchor, int margin) {
                         const WorldProjection seen = projection.Anchored(anchor, static_cast<float>(margin));
                         const int width = windowWidth + 2 * margin;
                         const ScreenRect band{0, groundTop, static_cast<float>(width), windowHeight - groundTop};
                         if (run.withPools && floorUnderPools) painter.FillRect(band, floorColor);
                         if (run.withPools) PaintGlows(lighting.Glows(seen), true, band, painter);
                         for (auto it = run.begin; it != run.end; ++it) paintSprite(**it, run.factor, seen, width);
-                      }});
+                      },
+                      &noted});
   }
   painter.PaintLayers(layers);
 

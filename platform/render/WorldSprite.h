@@ -5,6 +5,10 @@
 #include "platform/core/Math.h"
 
 namespace zx {
+class DrawRecord;
+}
+
+namespace zx {
 
 // How an object of the level looks in the window: a picture (by resource
 // name) or, without one, a `shape` filled with `color`, standing on the
@@ -39,6 +43,11 @@ public:
   // Sprites are drawn far to near (by depth: negative z is farther); a positive offset draws this
   // one in front of others at the same depth.
   float sortOffset = 0;
+
+  // Notes every field that changes how the sprite looks, and the local
+  // pose of its transform and of every parent's: two sprites with equal
+  // notes, drawn through the same view and light, draw the same pixels.
+  void NoteLook(DrawRecord& record) const;
 
   // Only drawn: never walked each frame.
   bool TakesFrameHooks() const override { return false; }

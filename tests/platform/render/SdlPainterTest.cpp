@@ -251,5 +251,36 @@ TEST_F(SdlPainterTest, AKeptPictureShowsWhatDrawingStraightShows) {
   }
 }
 
+TEST_F(SdlPainterTest, ALayerWhoseInputsHoldIsCopiedWithoutNotingItsCalls) {
+  Color bar{0.9f, 0.8f, 0.1f, 0.7f};
+  int paints = 0;
+  DrawRecord inputs;
+  const auto backdrop = [&](SdlPainter& p) {
+    p.Clear(kBackground);
+    p.FillRect({20, 30, 40, 50}, bar);
+  };
+  const auto frame = [&] {
+    inputs.Clear();
+    inputs.Add(bar);
+    paints = 0;
+    graded_.painter().PaintLayers({{0, 0, [&](float, int) { ++paints, backdrop(graded_.painter()); }, &inputs}});
+    backdrop(neutral_.painter());
+  };
+  for (int i = 0; i < 3; ++i) frame();
+  EXPECT_EQ(paints, 0) << "the picture's calls were noted again";
+  EXPECT_EQ(graded_.MostDifferentFrom(neutral_), 0);
+  // New inputs: noted and drawn again, and the new colour shows at once.
+  bar = {0.2f, 0.5f, 0.9f, 1};
+  frame();
+  EXPECT_GT(paints, 0);
+  EXPECT_EQ(graded_.MostDifferentFrom(neutral_), 0);
+  // Unkeepable inputs vouch for nothing: the calls are noted every frame.
+  frame();
+  inputs.MarkUnkeepable();
+  paints = 0;
+  graded_.painter().PaintLayers({{0, 0, [&](float, int) { ++paints, backdrop(graded_.painter()); }, &inputs}});
+  EXPECT_GT(paints, 0);
+}
+
 }  // namespace
 }  // namespace zx

@@ -10,12 +10,19 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
 #include "platform/effects/BrightnessContrastSaturation.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParallaxLayer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/SdlPainter.h"
+#include "platform/render/WorldSprite.h"
 #include "platform/render/WorldProjection.h"
 #include "platform/render/WorldView.h"
 #include "scenes/LevelData.h"
@@ -124,6 +131,127 @@ TEST_P(WorldPainterTest, KeptLayersShowWhatDrawingStraightShows) {
       EXPECT_LE(d.unlike, 0.001);
     }
   }
+}
+
+// Builds level `number`'s street with the hero and its camera.
+void BuildStreet(Engine& engine, int number) {
+  World& world = engine.world();
+  const LevelData& level = *LevelData::Get(number);
+  {
+    World::Batch batch(world);
+    GameObject& root = world.CreateObject("Level");
+    StreetBuilder::Build(world, root, level);
+    BuildHero(world, 1, {StreetBuilder::X(6), 0, 0});
+    LevelCamera::Build(world, level);
+  }
+  engine.Advance(0.1);
+}
+
+// The backdrop's pictures are copied while nothing they are drawn from has
+// changed; each kind of change that alters the street must show at once.
+TEST_P(WorldPainterTest, EveryChangeToTheBackdropShowsInTheKeptLayers) {
+  Engine engine{testsupport::QuietOptions(3)};
+  World& world = engine.world();
+  BuildStreet(engine, GetParam());
+  Surface kept, straight, before;
+  if (!kept.renderer || !straight.renderer || !before.renderer)
+    GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+  SdlPainter keeping(kept.renderer.get(), "");
+  const ColorGrade grade = BrightnessContrastSaturation::CurrentGrade();
+  keeping.SetColorGrade(grade);
+  const auto drawStraight = [&](Surface& into) {
+    SdlPainter fresh(into.renderer.get(), "");
+    fresh.SetColorGrade(keeping.colorGrade());
+    WorldPainter::Paint(world, fresh, kWidth, kHeight);
+    SDL_RenderFlush(into.renderer.get());
+  };
+  GameObject* sky = world.Find("SkyGradient");
+  GameObject* disc = world.Find(GetParam() == 20 ? "MoonDisc" : "SunDisc");
+  ASSERT_NE(sky, nullptr);
+  ASSERT_NE(disc, nullptr);
+  GameObject* sunLayer = disc->parent();
+  auto* skySprite = sky->GetComponent<WorldSprite>();
+  auto* discSprite = disc->GetComponent<WorldSprite>();
+  const std::vector<Light*> lights = world.FindObjectsOfType<Light>();
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"a sprite's colour", [&] { skySprite->color = {0.9f, 0.2f, 0.3f, 1}; }},
+      {"a sprite's other colour", [&] { skySprite->colorBottom = {0.1f, 0.8f, 0.2f, 1}; }},
+      {"a sprite's size", [&] { discSprite->width *= 2; }},
+      {"a sprite's shape", [&] { discSprite->shape = WorldSprite::Shape::Box; }},
+      {"a sprite's own light", [&] { discSprite->emissive = !discSprite->emissive; }},
+      {"a sprite moved", [&] { disc->transform().localPosition += Vec3{1.5f, 0.5f, 0}; }},
+      {"a sprite scaled", [&] { disc->transform().localScale = {1.5f, 0.7f, 1}; }},
+      {"its layer moved", [&] { sunLayer->transform().localPosition += Vec3{-2, 0, 0}; }},
+      {"a sprite hidden", [&] { disc->SetActive(false); }},
+      {"and shown", [&] { disc->SetActive(true); }},
+      {"a sprite switched off", [&] { discSprite->SetEnabled(false); }},
+      {"a layer's factor", [&] { sunLayer->GetComponent<ParallaxLayer>()->factor = 0.5f; }},
+      {"the ambient light", [&] { RenderSettings::ambientEquatorColor = {0.5f, 0.5f, 0.7f, 1}; }},
+      {"the scene's sky, in sight", [&] {
+         sky->SetActive(false);
+         RenderSettings::skybox = SkyMaterial{{0.8f, 0.1f, 0.1f, 1}, {0.9f, 0.9f, 0.1f, 1}};
+       }},
+      {"the fog", [&] {
+         RenderSettings::fog = true;
+         RenderSettings::fogColor = {1, 0, 1, 1};
+         RenderSettings::fogStartDistance = 0, RenderSettings::fogEndDistance = 6;
+       }},
+      {"a lamp", [&] { if (!lights.empty()) lights.front()->intensity *= 3, lights.front()->range *= 2; }},
+      {"the grade", [&] { keeping.SetColorGrade({1.3f, 0.6f, 1.2f}); }},
+      {"the view's zoom", [&] { world.FindObjectsOfType<WorldView>().front()->pixelsPerUnit *= 1.2f; }},
+  };
+  // Twice at rest first, so that every layer's picture is made and copied.
+  for (int i = 0; i < 3; ++i) WorldPainter::Paint(world, keeping, kWidth, kHeight);
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    drawStraight(before);
+    c.make();
+    // The frame right after the change, and the next ones as the pictures are made afresh.
+    for (int frame = 0; frame < 3; ++frame) {
+      WorldPainter::Paint(world, keeping, kWidth, kHeight);
+      SDL_RenderFlush(kept.renderer.get());
+      drawStraight(straight);
+      EXPECT_LE(Compare(kept, straight).unlike, 0.001) << "frame " << frame;
+    }
+    if (c.make && std::string(c.what) != "a lamp") {
+      EXPECT_GT(Compare(before, straight).unlike, 0.0) << "the change showed nothing";
+    }
+  }
+  RenderSettings::Reset();
+}
+
+// A camera running along the street and back: the pictures drawn a strip a
+// frame ahead of it are taken in turn, and every frame still shows what
+// drawing straight shows.
+TEST_P(WorldPainterTest, RunningAlongTheStreetShowsWhatDrawingStraightShows) {
+  Engine engine{testsupport::QuietOptions(3)};
+  World& world = engine.world();
+  BuildStreet(engine, GetParam());
+  GameObject* eye = WorldProjection::FindView(world)->eye.get();
+  ASSERT_NE(eye, nullptr);
+  Surface kept, straight;
+  if (!kept.renderer || !straight.renderer) GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+  SdlPainter keeping(kept.renderer.get(), "");
+  keeping.SetColorGrade(BrightnessContrastSaturation::CurrentGrade());
+  double worstMisplaced = 0;
+  // On at a run for 200 frames, a pause, then back at twice the pace.
+  for (int frame = 0; frame < 320; ++frame) {
+    const float step = frame < 200 ? 0.1f : frame < 220 ? 0 : -0.2f;
+    eye->transform().SetPosition(eye->transform().position() + Vec3{step, 0, 0});
+    WorldPainter::Paint(world, keeping, kWidth, kHeight);
+    SDL_RenderFlush(kept.renderer.get());
+    if (frame % 3 != 0) continue;
+    SdlPainter fresh(straight.renderer.get(), "");
+    fresh.SetColorGrade(keeping.colorGrade());
+    WorldPainter::Paint(world, fresh, kWidth, kHeight);
+    SDL_RenderFlush(straight.renderer.get());
+    worstMisplaced = std::max(worstMisplaced, Compare(kept, straight).misplaced);
+  }
+  EXPECT_LE(worstMisplaced, 0.001);
 }
 
 // Level 6 by day, level 20 by night.
