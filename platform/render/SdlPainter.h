@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/BackdropChanges.h"
 #include "platform/render/FigureGeometry.h"
 #include "platform/render/FigureSprites.h"
 #include "platform/render/ColorGrade.h"
@@ -120,6 +121,8 @@ public:
   UiPictures& uiPictures() { return uiPictures_; }
   // The posed figures' kept pictures (how often they are found, made and toned).
   const FigureSprites& figureSprites() const { return figures_; }
+  // Which backdrop sprites changed lately, for the world painter.
+  BackdropChanges& backdropChanges() { return backdropChanges_; }
 
   // True when nothing inside `rect` could show: it lies wholly outside the
   // clip. Never while noting, so that a record stays the same call for call.
@@ -143,6 +146,7 @@ private:
   std::vector<SDL_Vertex> shapeVertices_;  // reused from one mesh or outline to the next
   std::vector<int> outlineIndices_;
   FigureSprites figures_;
+  BackdropChanges backdropChanges_;
   TranslucentShapes translucent_;
   HaloPictures halos_;
   UiPictures uiPictures_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <span>
 #include <utility>
 
 #include "platform/core/World.h"
@@ -156,7 +158,21 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
   const auto firstFigure = std::find_if(sprites.begin(), sprites.end(),
                                         [](const WorldSprite* s) { return dynamic_cast<const WorldFigure*>(s) != nullptr; });
   const bool pools = std::any_of(glows.begin(), glows.end(), [](const WorldLighting::Glow& g) { return g.onGround; });
-  const std::vector<BackdropRun> runs = SplitByFactor(sprites.begin(), firstFigure, pools);
+  // From the farthest sprite that keeps changing (a sign swinging, a door
+  // sliding) on, the backdrop is drawn straight, after the layers that lie
+  // behind it: the street's own layer keeps its picture meanwhile. Only a
+  // change among the sprites that move with the level cuts the backdrop, so
+  // that the lamps' pools still go under all of those.
+  const std::size_t backdropCount = static_cast<std::size_t>(firstFigure - sprites.begin());
+  BackdropChanges& changes = painter.backdropChanges();
+  std::size_t cut = changes.Observe(std::span(sprites.data(), backdropCount));
+  std::vector<BackdropRun> runs = SplitByFactor(sprites.begin(), firstFigure, pools);
+  const auto levelRun = std::find_if(runs.begin(), runs.end(), [](const BackdropRun& r) { return r.factor == 1; });
+  if (cut != BackdropChanges::kNone &&
+      (levelRun == runs.end() || cut <= static_cast<std::size_t>(levelRun->begin - sprites.begin())))
+    cut = BackdropChanges::kNone;
+  const auto liveFrom = cut == BackdropChanges::kNone ? firstFigure : sprites.begin() + static_cast<std::ptrdiff_t>(cut);
+  if (liveFrom != firstFigure) runs = SplitByFactor(sprites.begin(), liveFrom, pools);
   const float centreX = projection.centreX();
   const Color floorColor = lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround);
   // What each layer draws from besides its anchor: the view but for where it
@@ -195,7 +211,8 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
     noted.Clear();
     noted.Append(common);
     noted.Add(run.factor), noted.Add(run.withPools), noted.Add(floorUnderPools);
-    for (auto it = run.begin; it != run.end; ++it) noted.Add(*it), (*it)->NoteLook(noted);
+    for (auto it = run.begin; it != run.end; ++it)
+      noted.Add(*it), noted.Append(changes.Look(static_cast<std::size_t>(it - sprites.begin())));
     layers.push_back({centreX, run.factor * projection.pixelsPerUnit(),
                       [&](float anchor, int margin) {
                         const WorldProjection seen = projection.Anchored(anchor, static_cast<float>(margin));
@@ -208,6 +225,8 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
                       &noted});
   }
   painter.PaintLayers(layers);
+  for (const BackdropRun& run : SplitByFactor(liveFrom, firstFigure, false))
+    for (auto it = run.begin; it != run.end; ++it) paintSprite(**it, run.factor, projection, windowWidth);
 
   ShapeMesh shapes;
   FigureLayout::Placed placed;

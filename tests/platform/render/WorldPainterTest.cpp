@@ -254,6 +254,43 @@ TEST_P(WorldPainterTest, RunningAlongTheStreetShowsWhatDrawingStraightShows) {
   EXPECT_LE(worstMisplaced, 0.001);
 }
 
+// Signs swinging and a door's leaf sliding on the street's own layer, frame
+// after frame: what lies from the farthest of them on is drawn straight, the
+// rest through the kept pictures, and every frame shows what drawing
+// straight shows, also once they stop.
+TEST_P(WorldPainterTest, SwingingSignsAndASlidingDoorShowWhatDrawingStraightShows) {
+  Engine engine{testsupport::QuietOptions(3)};
+  World& world = engine.world();
+  BuildStreet(engine, GetParam());
+  std::vector<GameObject*> moving;
+  for (const char* name : {"HangingSign", "LeafLeft", "ShutterLeaf"})
+    if (GameObject* found = world.Find(name)) moving.push_back(found);
+  ASSERT_FALSE(moving.empty()) << "the street has no sign or door";
+  Surface kept, straight;
+  if (!kept.renderer || !straight.renderer) GTEST_SKIP() << "no software renderer: " << SDL_GetError();
+  SdlPainter keeping(kept.renderer.get(), "");
+  keeping.SetColorGrade(BrightnessContrastSaturation::CurrentGrade());
+  GameObject* eye = WorldProjection::FindView(world)->eye.get();
+  ASSERT_NE(eye, nullptr);
+  double worstUnlike = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    // Each keeps moving for 80 frames, then stands; the camera drifts along meanwhile.
+    if (frame < 80)
+      for (GameObject* o : moving)
+        o->transform().localPosition += Vec3{0.01f, 0, 0}, o->transform().localRotation = Quat::Euler(0, 0, frame % 20 - 10.0f);
+    eye->transform().SetPosition(eye->transform().position() + Vec3{0.02f, 0, 0});
+    WorldPainter::Paint(world, keeping, kWidth, kHeight);
+    SDL_RenderFlush(kept.renderer.get());
+    if (frame % 4 != 0) continue;
+    SdlPainter fresh(straight.renderer.get(), "");
+    fresh.SetColorGrade(keeping.colorGrade());
+    WorldPainter::Paint(world, fresh, kWidth, kHeight);
+    SDL_RenderFlush(straight.renderer.get());
+    worstUnlike = std::max(worstUnlike, Compare(kept, straight).misplaced);
+  }
+  EXPECT_LE(worstUnlike, 0.001);
+}
+
 // Level 6 by day, level 20 by night.
 INSTANTIATE_TEST_SUITE_P(DayAndNight, WorldPainterTest, ::testing::Values(6, 20));
 
