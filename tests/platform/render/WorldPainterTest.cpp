@@ -74,12 +74,10 @@ Difference Compare(const Surface& kept, const Surface& straight) {
   return {unlike / pixels, misplaced / pixels};
 }
 
-class WorldPainterTest : public ::testing::TestWithParam<int> {};
-
-TEST_P(WorldPainterTest, KeptLayersShowWhatDrawingStraightShows) {
-  Engine engine{testsupport::QuietOptions(3)};
+// Builds level `number`'s street with the hero and its camera.
+void BuildStreet(Engine& engine, int number) {
   World& world = engine.world();
-  const LevelData& level = *LevelData::Get(GetParam());
+  const LevelData& level = *LevelData::Get(number);
   {
     World::Batch batch(world);
     GameObject& root = world.CreateObject("Level");
@@ -88,6 +86,28 @@ TEST_P(WorldPainterTest, KeptLayersShowWhatDrawingStraightShows) {
     LevelCamera::Build(world, level);
   }
   engine.Advance(0.1);
+}
+
+// The world's frame drawn by a painter that keeps nothing, graded as `like` grades.
+void DrawStraight(const World& world, const SdlPainter& like, Surface& into) {
+  SdlPainter fresh(into.renderer.get(), "");
+  fresh.SetColorGrade(like.colorGrade());
+  WorldPainter::Paint(world, fresh, kWidth, kHeight);
+  SDL_RenderFlush(into.renderer.get());
+}
+
+// The world's frame drawn by the painter that keeps its pictures.
+void DrawKept(const World& world, SdlPainter& keeping, Surface& into) {
+  WorldPainter::Paint(world, keeping, kWidth, kHeight);
+  SDL_RenderFlush(into.renderer.get());
+}
+
+class WorldPainterTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(WorldPainterTest, KeptLayersShowWhatDrawingStraightShows) {
+  Engine engine{testsupport::QuietOptions(3)};
+  World& world = engine.world();
+  BuildStreet(engine, GetParam());
   const WorldView* view = WorldProjection::FindView(world);
   ASSERT_NE(view, nullptr);
   GameObject* eye = view->eye.get();
@@ -133,20 +153,6 @@ TEST_P(WorldPainterTest, KeptLayersShowWhatDrawingStraightShows) {
   }
 }
 
-// Builds level `number`'s street with the hero and its camera.
-void BuildStreet(Engine& engine, int number) {
-  World& world = engine.world();
-  const LevelData& level = *LevelData::Get(number);
-  {
-    World::Batch batch(world);
-    GameObject& root = world.CreateObject("Level");
-    StreetBuilder::Build(world, root, level);
-    BuildHero(world, 1, {StreetBuilder::X(6), 0, 0});
-    LevelCamera::Build(world, level);
-  }
-  engine.Advance(0.1);
-}
-
 // The backdrop's pictures are copied while nothing they are drawn from has
 // changed; each kind of change that alters the street must show at once.
 TEST_P(WorldPainterTest, EveryChangeToTheBackdropShowsInTheKeptLayers) {
@@ -159,12 +165,7 @@ TEST_P(WorldPainterTest, EveryChangeToTheBackdropShowsInTheKeptLayers) {
   SdlPainter keeping(kept.renderer.get(), "");
   const ColorGrade grade = BrightnessContrastSaturation::CurrentGrade();
   keeping.SetColorGrade(grade);
-  const auto drawStraight = [&](Surface& into) {
-    SdlPainter fresh(into.renderer.get(), "");
-    fresh.SetColorGrade(keeping.colorGrade());
-    WorldPainter::Paint(world, fresh, kWidth, kHeight);
-    SDL_RenderFlush(into.renderer.get());
-  };
+  const auto drawStraight = [&](Surface& into) { DrawStraight(world, keeping, into); };
   GameObject* sky = world.Find("SkyGradient");
   GameObject* disc = world.Find(GetParam() == 20 ? "MoonDisc" : "SunDisc");
   ASSERT_NE(sky, nullptr);
@@ -242,13 +243,9 @@ TEST_P(WorldPainterTest, RunningAlongTheStreetShowsWhatDrawingStraightShows) {
   for (int frame = 0; frame < 320; ++frame) {
     const float step = frame < 200 ? 0.1f : frame < 220 ? 0 : -0.2f;
     eye->transform().SetPosition(eye->transform().position() + Vec3{step, 0, 0});
-    WorldPainter::Paint(world, keeping, kWidth, kHeight);
-    SDL_RenderFlush(kept.renderer.get());
+    DrawKept(world, keeping, kept);
     if (frame % 3 != 0) continue;
-    SdlPainter fresh(straight.renderer.get(), "");
-    fresh.SetColorGrade(keeping.colorGrade());
-    WorldPainter::Paint(world, fresh, kWidth, kHeight);
-    SDL_RenderFlush(straight.renderer.get());
+    DrawStraight(world, keeping, straight);
     worstMisplaced = std::max(worstMisplaced, Compare(kept, straight).misplaced);
   }
   EXPECT_LE(worstMisplaced, 0.001);
@@ -272,23 +269,19 @@ TEST_P(WorldPainterTest, SwingingSignsAndASlidingDoorShowWhatDrawingStraightShow
   keeping.SetColorGrade(BrightnessContrastSaturation::CurrentGrade());
   GameObject* eye = WorldProjection::FindView(world)->eye.get();
   ASSERT_NE(eye, nullptr);
-  double worstUnlike = 0;
+  double worstMisplaced = 0;
   for (int frame = 0; frame < 120; ++frame) {
     // Each keeps moving for 80 frames, then stands; the camera drifts along meanwhile.
     if (frame < 80)
       for (GameObject* o : moving)
         o->transform().localPosition += Vec3{0.01f, 0, 0}, o->transform().localRotation = Quat::Euler(0, 0, frame % 20 - 10.0f);
     eye->transform().SetPosition(eye->transform().position() + Vec3{0.02f, 0, 0});
-    WorldPainter::Paint(world, keeping, kWidth, kHeight);
-    SDL_RenderFlush(kept.renderer.get());
+    DrawKept(world, keeping, kept);
     if (frame % 4 != 0) continue;
-    SdlPainter fresh(straight.renderer.get(), "");
-    fresh.SetColorGrade(keeping.colorGrade());
-    WorldPainter::Paint(world, fresh, kWidth, kHeight);
-    SDL_RenderFlush(straight.renderer.get());
-    worstUnlike = std::max(worstUnlike, Compare(kept, straight).misplaced);
+    DrawStraight(world, keeping, straight);
+    worstMisplaced = std::max(worstMisplaced, Compare(kept, straight).misplaced);
   }
-  EXPECT_LE(worstUnlike, 0.001);
+  EXPECT_LE(worstMisplaced, 0.001);
 }
 
 // Level 6 by day, level 20 by night.
