@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <string>
 
 namespace zx {
@@ -42,5 +43,20 @@ private:
   void* handle_ = nullptr;
   std::string error_;
 };
+
+// The table of functions `Api` that `make(api, error)` fills from a library,
+// made once for the whole process on first use, from whichever thread asks
+// first. Null, with `error` set to why, when making it failed; it is not
+// tried again. Each caller's `make` (a lambda of its own) has its own table.
+template <class Api, class Make>
+const Api* LoadedOnce(std::string& error, Make make) {
+  static Api api;
+  static std::string failure;
+  static bool ready = false;
+  static std::once_flag once;
+  std::call_once(once, [&] { ready = make(api, failure); });
+  if (!ready) error = failure;
+  return ready ? &api : nullptr;
+}
 
 }  // namespace zx

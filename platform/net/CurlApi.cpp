@@ -1,7 +1,5 @@
 #include "platform/net/CurlApi.h"
 
-#include <mutex>
-
 #include "platform/core/SharedLibrary.h"
 
 #ifndef ZX_CURL_LIBRARY
@@ -30,19 +28,12 @@ bool CurlApi::Load(const std::string& name, CurlApi& api, std::string& error) {
 }
 
 const CurlApi* CurlApi::Get(std::string& error) {
-  static CurlApi api;
-  static std::string loadError;
-  static bool ready = false;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    ready = Load(ZX_CURL_LIBRARY, api, loadError);
-    if (ready && api.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-      loadError = "libcurl could not start";
-      ready = false;
-    }
+  return LoadedOnce<CurlApi>(error, [](CurlApi& api, std::string& failure) {
+    if (!Load(ZX_CURL_LIBRARY, api, failure)) return false;
+    if (api.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) return true;
+    failure = "libcurl could not start";
+    return false;
   });
-  if (!ready) error = loadError;
-  return ready ? &api : nullptr;
 }
 
 }  // namespace zx

@@ -1,7 +1,5 @@
 #include "platform/render/TtfApi.h"
 
-#include <mutex>
-
 #include "platform/core/SharedLibrary.h"
 #include "platform/render/LeakCheckPause.h"
 
@@ -25,21 +23,14 @@ bool TtfApi::Load(const std::string& name, TtfApi& api, std::string& error) {
 }
 
 const TtfApi* TtfApi::Get(std::string& error) {
-  static TtfApi api;
-  static std::string loadError;
-  static bool ready = false;
-  static std::once_flag once;
-  std::call_once(once, [] {
+  return LoadedOnce<TtfApi>(error, [](TtfApi& api, std::string& failure) {
     const LeakCheckPause systemLibraries;
-    ready = Load(ZX_SDL2_TTF_LIBRARY, api, loadError);
+    if (!Load(ZX_SDL2_TTF_LIBRARY, api, failure)) return false;
     // Never quit: FreeType stays up for the fonts of every window and chart of the process.
-    if (ready && api.init() != 0) {
-      loadError = std::string("SDL_ttf could not start: ") + SDL_GetError();
-      ready = false;
-    }
+    if (api.init() == 0) return true;
+    failure = std::string("SDL_ttf could not start: ") + SDL_GetError();
+    return false;
   });
-  if (!ready) error = loadError;
-  return ready ? &api : nullptr;
 }
 
 }  // namespace zx

@@ -172,7 +172,12 @@ void WorldPainter::Paint(const World& world, SdlPainter& painter, int windowWidt
       (levelRun == runs.end() || cut <= static_cast<std::size_t>(levelRun->begin - sprites.begin())))
     cut = BackdropChanges::kNone;
   const auto liveFrom = cut == BackdropChanges::kNone ? firstFigure : sprites.begin() + static_cast<std::ptrdiff_t>(cut);
-  if (liveFrom != firstFigure) runs = SplitByFactor(sprites.begin(), liveFrom, pools);
+  // The kept runs end where the straight part begins.
+  if (liveFrom != firstFigure) {
+    const auto last = std::find_if(levelRun, runs.end(), [&](const BackdropRun& r) { return r.end >= liveFrom; });
+    last->end = liveFrom;
+    runs.erase(last + 1, runs.end());
+  }
   const float centreX = projection.centreX();
   const Color floorColor = lighting.Ground(view ? view->groundColor : WorldView::kDefaultGround);
   // What each layer draws from besides its anchor: the view but for where it

@@ -1,7 +1,5 @@
 #include "platform/time/IcuApi.h"
 
-#include <mutex>
-
 #include "platform/core/SharedLibrary.h"
 
 namespace zx {
@@ -16,13 +14,8 @@ bool IcuApi::Load(const std::string& path, IcuApi& api, std::string& error) {
 }
 
 const IcuApi* IcuApi::Get(std::string& error) {
-  static IcuApi api;
-  static std::string loadError;
-  static bool ready = false;
-  static std::once_flag once;
-  std::call_once(once, [] { ready = Load(ZX_ICU_MODULE, api, loadError); });
-  if (!ready) error = loadError;
-  return ready ? &api : nullptr;
+  return LoadedOnce<IcuApi>(
+      error, [](IcuApi& api, std::string& failure) { return Load(ZX_ICU_MODULE, api, failure); });
 }
 
 }  // namespace zx
