@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <span>
@@ -32,14 +33,15 @@ struct Near {
 // sides (the test beside this code compares the two).
 inline float Length(double squared) { return static_cast<float>(std::sqrt(squared)); }
 
-// Whether one at `there` is within personal space of `here`; if so `near`
+// Whether one at `there` is within personal space of `here` and its squared
+// distance is at most `outSquared` (kSurelyOutSquared or less); if so `near`
 // holds how far. Written so that a distance that is not a number is never
 // rejected before the root.
-inline bool Within(zx::Vec3 here, float thereX, float thereZ, Near& near) {
+inline bool Within(zx::Vec3 here, float thereX, float thereZ, double outSquared, Near& near) {
   const float dx = here.x - thereX, dz = (here.z - thereZ) * CrowdSpacing::kDepthWeight;
   if (std::fabs(dx) >= CrowdSpacing::kPersonalSpace || std::fabs(dz) >= CrowdSpacing::kPersonalSpace) return false;
   const double squared = static_cast<double>(dx) * dx + static_cast<double>(dz) * dz;
-  if (squared > kSurelyOutSquared) return false;
+  if (squared > outSquared) return false;
   const float distance = Length(squared);
   if (distance >= CrowdSpacing::kPersonalSpace) return false;
   near.dx = dx;
@@ -70,6 +72,9 @@ zx::Vec3 Capped(zx::Vec3 push) {
 // an order without ties, so the nearest few are the same whatever order
 // the neighbours are offered in.
 bool Nearer(const Near& a, const Near& b) {
+  // Two distances that are numbers and differ decide at once.
+  if (a.distance < b.distance) return true;
+  if (a.distance > b.distance) return false;
   const bool aLost = std::isnan(a.distance), bLost = std::isnan(b.distance);
   if (aLost != bLost) return bLost;
   if (!aLost && a.distance != b.distance) return a.distance < b.distance;
@@ -91,7 +96,7 @@ public:
   void OfferIfWithin(zx::Vec3 here, float x, float z, std::uint32_t index, const EnemyActions& enemy,
                      bool trusted = false) {
     Near near;
-    if (!Within(here, x, z, near)) return;
+    if (!Within(here, x, z, outSquared_, near)) return;
     near.index = index;
     near.enemy = &enemy;
     Offer(near, trusted);
@@ -100,7 +105,7 @@ public:
   // How far a neighbour may be and still count: personal space, or the
   // farthest of the nearest few once they are found.
   float Bound() const {
-    const float farthest = count_ == kept_.size() ? kept_[count_ - 1].distance : CrowdSpacing::kPersonalSpace;
+    const float farthest = count_ == kept_.size() ? kept_[farthest_].distance : CrowdSpacing::kPersonalSpace;
     return std::isnan(farthest) ? CrowdSpacing::kPersonalSpace : farthest;
   }
 
@@ -110,6 +115,7 @@ public:
     for (Near& near : std::span(kept_).first(count_)) {
       if (!near.confirmed && !CrowdSpacing::TakesSpace(*near.enemy)) {
         count_ = 0;
+        outSquared_ = kSurelyOutSquared;
         return false;
       }
       near.confirmed = true;
@@ -124,26 +130,45 @@ public:
     zx::Vec3 push{};
     for (const Near& near : kept) Add(push, near, selfIndex != CrowdGrid::kNotListed && near.index > selfIndex);
     count_ = 0;
+    outSquared_ = kSurelyOutSquared;
     return Capped(push);
   }
 
 private:
-  // Kept sorted nearest first; one beyond the nearest few is dropped before
-  // anything about it is read but its distance.
+  // Kept in the order offered, with the farthest of them marked once all
+  // places are taken; one beyond the nearest few is dropped before anything
+  // about it is read but its distance.
   void Offer(Near& near, bool trusted) {
     const bool full = count_ == kept_.size();
-    if (full && !Nearer(near, kept_[count_ - 1])) return;
+    if (full && !Nearer(near, kept_[farthest_])) return;
     if (!trusted) {
       if (!CrowdSpacing::TakesSpace(*near.enemy)) return;
       near.confirmed = true;
     }
-    std::size_t at = full ? count_ - 1 : count_++;
-    for (; at > 0 && Nearer(near, kept_[at - 1]); --at) kept_[at] = kept_[at - 1];
-    kept_[at] = near;
+    kept_[full ? farthest_ : count_++] = near;
+    if (count_ < kept_.size()) return;
+    farthest_ = 0;
+    for (std::size_t at = 1; at < count_; ++at)
+      if (Nearer(kept_[farthest_], kept_[at])) farthest_ = at;
+    outSquared_ = std::min(kSurelyOutSquared, SurelyFartherSquared(kept_[farthest_].distance));
+  }
+
+  // A squared distance above which one is surely farther than `distance`
+  // (a root, so not below 0) once rooted and rounded as Within does, so it
+  // would not be kept: the float two steps past it, squared in double,
+  // leaves room for both roundings. Nothing is surely farther than a
+  // distance that is not a number.
+  static double SurelyFartherSquared(float distance) {
+    if (std::isnan(distance)) return kSurelyOutSquared;
+    const double past = std::bit_cast<float>(std::bit_cast<std::uint32_t>(distance) + 2);
+    return past * past;
   }
 
   std::array<Near, CrowdSpacing::kMostNeighbours> kept_;
   std::size_t count_ = 0;
+  std::size_t farthest_ = 0;  // of kept_, once it is full
+  // Offers farther than this (squared) are turned away before the root.
+  double outSquared_ = kSurelyOutSquared;
 };
 
 }  // namespace
