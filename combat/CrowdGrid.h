@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -134,13 +135,21 @@ void CrowdGrid::ScanStrip(std::int64_t strip, zx::Vec3 here, const Window& windo
   const auto [begin, end] = Strip(strip);
   const std::size_t from = FirstNotBefore(begin, end, here.x);
   // Along the street the gap only grows both ways from here, and a distance
-  // is never shorter than its part along the street.
-  for (std::size_t at = from; at < end && xs_[at] <= window.toX; ++at) {
-    if (std::fabs(here.x - xs_[at]) > bound()) break;
+  // is never shorter than its part along the street: the entries are read
+  // nearest along the street first, from whichever side is nearer, so that
+  // the bound shrinks as early as it can, and each side ends at the first
+  // entry beyond it.
+  constexpr float kBeyond = std::numeric_limits<float>::infinity();
+  std::size_t ahead = from, behind = from;
+  const auto gapAhead = [&] { return ahead < end && xs_[ahead] <= window.toX ? std::fabs(here.x - xs_[ahead]) : kBeyond; };
+  const auto gapBehind = [&] {
+    return behind > begin && xs_[behind - 1] >= window.fromX ? std::fabs(here.x - xs_[behind - 1]) : kBeyond;
+  };
+  for (float nextAhead = gapAhead(), nextBehind = gapBehind();;) {
+    const bool takeAhead = nextAhead <= nextBehind;
+    if ((takeAhead ? nextAhead : nextBehind) > bound()) break;
+    const std::size_t at = takeAhead ? ahead++ : --behind;
     visit(xs_[at], zs_[at], indices_[at], enemies_[at], tookSpace_[at] != 0);
-  }
-  for (std::size_t at = from; at > begin && xs_[at - 1] >= window.fromX; --at) {
-    if (std::fabs(here.x - xs_[at - 1]) > bound()) break;
-    visit(xs_[at - 1], zs_[at - 1], indices_[at - 1], enemies_[at - 1], tookSpace_[at - 1] != 0);
+    if (takeAhead) nextAhead = gapAhead(); else nextBehind = gapBehind();
   }
 }
