@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -212,6 +213,55 @@ TEST_F(CrowdGridTest, OnlyTheNearestFewPushAndNoLevelHasThatMany) {
     const LevelData& level = *LevelData::Get(number);
     for (std::size_t wave = 0; wave < level.waves.size(); ++wave)
       EXPECT_LE(static_cast<std::size_t>(level.EnemyCount(wave)), most) << "level " << number << " wave " << wave;
+  }
+}
+
+// Over the cap, the push must be that of the nearest few alone: chosen here
+// by sorting every neighbour (distance, then list place), then weighed by the
+// full walk with all the others lying dead, where no cap is reached. Packed
+// crowds with shared spots and a ring of equal distances make ties at the
+// last place.
+TEST_F(CrowdGridTest, OverTheCapThePushIsThatOfTheNearestFewAlone) {
+  const std::size_t most = CrowdSpacing::kMostNeighbours;
+  const float space = CrowdSpacing::kPersonalSpace, weight = CrowdSpacing::kDepthWeight;
+  std::mt19937 random(19);
+  std::uniform_real_distribution<float> x(-0.8f, 0.8f), z(-0.4f, 0.4f);
+  for (int scene = 0; scene < 6; ++scene) {
+    SCOPED_TRACE(scene);
+    EnemyManager::Clear();
+    bare_.clear();
+    for (int i = 0; i < 40; ++i) Place({x(random), 0, z(random)});
+    for (int i = 0; i < 6; ++i) Place(bare_[static_cast<std::size_t>(i * 5)]->transform().position());
+    for (const float side : {1.0f, -1.0f})
+      for (int i = 0; i < 5; ++i) Place({side * 0.3f, 0, 0}), Place({0, 0, side * 0.3f / weight});
+    if (scene % 2 == 1) bare_[3]->isDead = true;
+    CrowdGrid::Forget();
+    for (std::size_t self = 0; self < bare_.size(); ++self) {
+      const zx::Vec3 here = bare_[self]->transform().position();
+      struct Near {
+        float distance;
+        std::size_t index;
+      };
+      std::vector<Near> near;
+      for (std::size_t other = 0; other < bare_.size(); ++other) {
+        if (other == self || !CrowdSpacing::TakesSpace(*bare_[other])) continue;
+        const zx::Vec3 there = bare_[other]->transform().position();
+        const float distance = std::hypot(here.x - there.x, (here.z - there.z) * weight);
+        if (distance < space) near.push_back({distance, other});
+      }
+      if (near.size() <= most) continue;
+      std::sort(near.begin(), near.end(), [](const Near& a, const Near& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.index < b.index;
+      });
+      const zx::Vec3 capped = CrowdSpacing::Push(*bare_[self]);
+      std::vector<EnemyActions*> laidDown;
+      for (std::size_t k = most; k < near.size(); ++k) laidDown.push_back(bare_[near[k].index]);
+      for (EnemyActions* enemy : laidDown) enemy->isDead = true;
+      const zx::Vec3 fewAlone = CrowdSpacing::PushByFullWalk(*bare_[self]);
+      for (EnemyActions* enemy : laidDown) enemy->isDead = false;
+      EXPECT_TRUE(SameBits(capped, fewAlone)) << "enemy " << self << ": capped (" << capped.x << ", " << capped.z
+                                              << ") the nearest alone (" << fewAlone.x << ", " << fewAlone.z << ")";
+    }
   }
 }
 
