@@ -51,8 +51,6 @@ int Layers::NameToLayer(std::string_view name) {
 
 std::string Layers::LayerToName(int layer) { return layer >= 0 && layer < kCount ? Table().names[layer] : ""; }
 
-LayerMask Layers::Bit(int layer) { return layer >= 0 && layer < kCount ? LayerMask{1} << layer : 0; }
-
 LayerMask Layers::MaskOf(std::initializer_list<std::string_view> names) {
   LayerMask mask = 0;
   for (std::string_view name : names) mask |= Bit(NameToLayer(name));

@@ -26,8 +26,8 @@ public:
   // The layer's name, or "" for an unnamed or invalid number.
   static std::string LayerToName(int layer);
   // The mask of one layer number; 0 for a number outside 0..31.
-  static LayerMask Bit(int layer);
-  static bool Contains(LayerMask mask, int layer) { return (mask & Bit(layer)) != 0; }
+  static constexpr LayerMask Bit(int layer) { return layer >= 0 && layer < kCount ? LayerMask{1} << layer : 0; }
+  static constexpr bool Contains(LayerMask mask, int layer) { return (mask & Bit(layer)) != 0; }
   // The mask of the named layers: Layers::Mask("Player", "Enemy"). Unknown
   // names are logged and left out.
   template <class... Names>
