@@ -62,6 +62,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   if (parent) {
     o.parent_ = parent;
     o.activeInHierarchy_ = parent->activeInHierarchy_;
+    o.transform_->parent_ = parent->transform_;
     parent->children_.push_back(&o);
   } else {
     roots_.push_back(&o);
@@ -162,6 +163,7 @@ void World::Reparent(GameObject& object, GameObject* parent) {
   auto& from = object.parent_ ? object.parent_->children_ : roots_;
   from.erase(std::remove(from.begin(), from.end(), &object), from.end());
   object.parent_ = parent;
+  object.transform_->parent_ = parent ? parent->transform_ : nullptr;
   object.RefreshActiveInHierarchy();
   (parent ? parent->children_ : roots_).push_back(&object);
   // Marked with a parent it no longer has: nothing else would destroy it now.

@@ -1,5 +1,6 @@
-// An object's activeInHierarchy() is kept as a flag: it must agree with its
-// own and its parents' active flags after every change that can move it.
+// An object's activeInHierarchy() and its transform's parent are kept, not
+// looked up: they must agree with the object's own and its parents' state
+// after every change that can move them.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -17,7 +18,7 @@ bool ActiveUpTheParents(const GameObject& object) {
   return true;
 }
 
-TEST(CoreGameObject, ActiveInHierarchyFollowsSetActiveReparentingAndNewChildren) {
+TEST(CoreGameObject, ActiveInHierarchyAndTheParentTransformFollowSetActiveReparentingAndNewChildren) {
   Engine engine(testsupport::QuietOptions());
   World& world = engine.world();
   std::vector<GameObject*> objects{&world.CreateObject("Root")};
@@ -37,8 +38,10 @@ TEST(CoreGameObject, ActiveInHierarchyFollowsSetActiveReparentingAndNewChildren)
         if (objects.size() < 24) objects.push_back(&world.CreateObject("Child", pick()));
         break;
     }
-    for (const GameObject* o : objects)
+    for (const GameObject* o : objects) {
       ASSERT_EQ(o->activeInHierarchy(), ActiveUpTheParents(*o)) << "step " << step << ", " << o->Path();
+      ASSERT_EQ(o->transform().parent(), o->parent() ? &o->parent()->transform() : nullptr) << "step " << step;
+    }
   }
 }
 
