@@ -7,8 +7,6 @@
 
 namespace zx {
 
-Transform& Component::transform() const { return object_->transform(); }
-
 std::string Component::ClassName() const { return ClassDB::Get().NameOf(typeid(*this)); }
 
 void Component::SetEnabled(bool enabled) {

@@ -12,6 +12,11 @@ class Collider;
 class Routine;
 class World;
 
+// The world's walks over components, one per frame hook plus one for the
+// focus and quit broadcasts; a mask of their bits says which a class takes.
+enum FrameHook : unsigned { kFixedUpdateHook, kUpdateHook, kLateUpdateHook, kBroadcastHook, kFrameHookCount };
+constexpr unsigned kAllFrameHooks = (1u << kFrameHookCount) - 1;
+
 // Behaviour attached to a scene object. The world calls the lifecycle hooks:
 // Awake once when the object is first active, OnEnable/OnDisable when the
 // component starts or stops taking part, Start before its first frame, then
@@ -26,7 +31,8 @@ public:
   virtual ~Component() = default;
 
   GameObject& gameObject() const { return *object_; }
-  Transform& transform() const;
+  // Kept on the component: the object's transform never changes.
+  Transform& transform() const { return *transform_; }
   ComponentId id() const { return id_; }
   // The class name under which this component is registered (for the driver).
   std::string ClassName() const;
@@ -70,6 +76,7 @@ private:
   friend class World;
   friend class GameObject;
   GameObject* object_ = nullptr;
+  Transform* transform_ = nullptr;
   ComponentId id_{};
   bool enabled_ = true;
   bool awoken_ = false;

@@ -10,15 +10,16 @@ GameObject::~GameObject() = default;
 
 std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  // Before any hook runs: OnEnable and OnDisable below may ask any object of the subtree.
+  activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   world_->RefreshActivation(*this);
 }
 
@@ -30,8 +31,8 @@ GameObject* GameObject::FindChild(const std::string& name) const {
   return nullptr;
 }
 
-Component& GameObject::Attach(std::unique_ptr<Component> component, bool walked) {
-  return world_->AttachComponent(*this, std::move(component), walked);
+Component& GameObject::Attach(std::unique_ptr<Component> component, unsigned hooks) {
+  return world_->AttachComponent(*this, std::move(component), hooks);
 }
 
 Component* GameObject::GetComponentByClass(const std::string& className) const {

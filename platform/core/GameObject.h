@@ -31,7 +31,9 @@ public:
   ObjectLayer layer = 0;
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and every parent active: a flag kept by SetActive and
+  // re-parenting, so asking costs one read.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   Transform& transform() const { return *transform_; }
@@ -60,12 +62,15 @@ public:
 private:
   friend class World;
   GameObject(World& world, std::string name);
-  Component& Attach(std::unique_ptr<Component> component, bool walked);
+  Component& Attach(std::unique_ptr<Component> component, unsigned hooks);
+  // Recomputes activeInHierarchy_ here and below, after activeSelf_ or parent_ changed.
+  void RefreshActiveInHierarchy();
 
   World* world_;
   std::string name_;
   ObjectId id_{};
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroying_ = false;
   bool persistent_ = false;  // survives scene loads
   std::uint32_t sceneSerial_ = 0;
@@ -76,24 +81,32 @@ private:
 };
 
 namespace detail {
-// True when T, or a class between it and Component, declares one of the hooks
-// that the world's walks call. `&T::Update` names the nearest declaration, so
-// its type says where that is; a class that declares none of them leaves the
-// walks, as one whose TakesFrameHooks() is false does.
+// The walks (FrameHook bits) whose hooks T, or a class between it and
+// Component, declares. `&T::Update` names the nearest declaration, so its type
+// says where that is; a walk whose hook only Component declares would call a
+// hook that does nothing, so the class stays out of it.
+template <class T>
+constexpr unsigned FrameHooksOf() {
+  using Plain = void (Component::*)();
+  const auto bit = [](bool declared, FrameHook hook) { return declared ? 1u << hook : 0u; };
+  return bit(!std::is_same_v<decltype(&T::FixedUpdate), Plain>, kFixedUpdateHook) |
+         bit(!std::is_same_v<decltype(&T::Update), Plain>, kUpdateHook) |
+         bit(!std::is_same_v<decltype(&T::LateUpdate), Plain>, kLateUpdateHook) |
+         bit(!std::is_same_v<decltype(&T::OnApplicationFocus), void (Component::*)(bool)> ||
+                 !std::is_same_v<decltype(&T::OnApplicationQuit), Plain>,
+             kBroadcastHook);
+}
+// True when T takes part in any of the walks.
 template <class T>
 constexpr bool DeclaresFrameHooks() {
-  using Plain = void (Component::*)();
-  return !std::is_same_v<decltype(&T::FixedUpdate), Plain> || !std::is_same_v<decltype(&T::Update), Plain> ||
-         !std::is_same_v<decltype(&T::LateUpdate), Plain> ||
-         !std::is_same_v<decltype(&T::OnApplicationFocus), void (Component::*)(bool)> ||
-         !std::is_same_v<decltype(&T::OnApplicationQuit), Plain>;
+  return FrameHooksOf<T>() != 0;
 }
 }  // namespace detail
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
-  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), detail::DeclaresFrameHooks<T>()));
+  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), detail::FrameHooksOf<T>()));
 }
 
 template <class T>

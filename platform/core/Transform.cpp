@@ -5,11 +5,6 @@
 
 namespace zx {
 
-Transform* Transform::parent() const {
-  GameObject* p = gameObject().parent();
-  return p ? &p->transform() : nullptr;
-}
-
 Quat Transform::rotation() const {
   const Transform* p = parent();
   return p ? p->rotation() * localRotation : localRotation;

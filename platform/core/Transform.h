@@ -33,9 +33,15 @@ public:
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 
-  Transform* parent() const;
+  // Kept by the world as the object is created and re-parented, so that
+  // walking up the parents reads only transforms.
+  Transform* parent() const { return parent_; }
   Value Present() const override;
   bool TakesFrameHooks() const override { return false; }
+
+private:
+  friend class World;
+  Transform* parent_ = nullptr;
 };
 
 }  // namespace zx

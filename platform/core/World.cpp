@@ -61,6 +61,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   o.transform_ = &static_cast<Transform&>(AttachComponent(o, std::make_unique<Transform>()));
   if (parent) {
     o.parent_ = parent;
+    o.activeInHierarchy_ = parent->activeInHierarchy_;
+    o.transform_->parent_ = parent->transform_;
     parent->children_.push_back(&o);
   } else {
     roots_.push_back(&o);
@@ -68,18 +70,26 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   return o;
 }
 
-Component& World::AttachComponent(GameObject& object, std::unique_ptr<Component> component, bool walked) {
+Component& World::AttachComponent(GameObject& object, std::unique_ptr<Component> component, unsigned hooks) {
   Component& c = *component;
   c.object_ = &object;
+  // The first component of an object is its transform (CreateObject).
+  c.transform_ = object.transform_ ? object.transform_ : static_cast<Transform*>(&c);
   const std::uint32_t slot = AllocateSlot(componentSlots_, freeComponentSlots_, &c);
   c.id_ = {id_, slot, componentSlots_[slot].generation};
   object.components_.push_back(std::move(component));
-  if (walkIndex_.size() <= slot) walkIndex_.resize(slot + 1, kNotWalked);
-  if (!walked || !c.TakesFrameHooks()) {
-    walkIndex_[slot] = kNotWalked;
-  } else {
-    walkIndex_[slot] = static_cast<std::uint32_t>(walk_.size());
-    walk_.push_back(&c);
+  if (walkPlaces_.size() <= slot) walkPlaces_.resize(slot + 1);
+  if (!c.TakesFrameHooks()) hooks = 0;
+  for (unsigned hook = 0; hook < kFrameHookCount; ++hook) {
+    HookList& list = walks_[hook];
+    std::uint32_t& at = walkPlaces_[slot].at[hook];
+    if (hooks & (1u << hook)) {
+      at = static_cast<std::uint32_t>(list.items.size());
+      list.items.push_back(&c);
+      list.ready.push_back(0);
+    } else {
+      at = kNotWalked;
+    }
   }
   if (batchDepth_ > 0) {
     batchComponents_.push_back(c.id_);
@@ -112,12 +122,25 @@ void World::RefreshComponent(Component& c) {
   const bool want = c.awoken_ && c.enabled_ && !c.destroying_ && o.activeInHierarchy();
   if (want && !c.live_) {
     c.live_ = true;
+    RefreshReady(c);
     c.OnEnable();
     if (!c.started_) pendingStart_.push_back(c.id_);
   } else if (!want && c.live_) {
     c.live_ = false;
+    RefreshReady(c);
     c.OnDisable();
   }
+}
+
+void World::RefreshReady(const Component& c) {
+  const WalkPlaces& places = walkPlaces_[c.id_.slot];
+  const bool ready = c.live_ && c.started_ && !c.destroying_ && !c.object_->destroying_;
+  for (unsigned hook = 0; hook < kFrameHookCount; ++hook)
+    if (places.at[hook] != kNotWalked) walks_[hook].ready[places.at[hook]] = ready;
+}
+
+void World::RefreshReady(const GameObject& object) {
+  for (const auto& c : object.components_) RefreshReady(*c);
 }
 
 void World::RefreshActivation(GameObject& object) {
@@ -140,6 +163,8 @@ void World::Reparent(GameObject& object, GameObject* parent) {
   auto& from = object.parent_ ? object.parent_->children_ : roots_;
   from.erase(std::remove(from.begin(), from.end(), &object), from.end());
   object.parent_ = parent;
+  object.transform_->parent_ = parent ? parent->transform_ : nullptr;
+  object.RefreshActiveInHierarchy();
   (parent ? parent->children_ : roots_).push_back(&object);
   // Marked with a parent it no longer has: nothing else would destroy it now.
   if (object.destroying_ && !(parent && parent->destroying_)) pendingDestroy_.push_back(object.id_);
@@ -154,6 +179,7 @@ void World::Destroy(GameObject& object) {
     GameObject* o = stack.back();
     stack.pop_back();
     o->destroying_ = true;
+    RefreshReady(*o);  // out of the walks at once, even one under way
     for (GameObject* child : o->children_) stack.push_back(child);
   }
 }
@@ -161,6 +187,7 @@ void World::Destroy(GameObject& object) {
 void World::Destroy(Component& component) {
   if (component.destroying_ || dynamic_cast<Transform*>(&component)) return;
   component.destroying_ = true;
+  RefreshReady(component);
   pendingComponentDestroy_.push_back(component.id_);
 }
 
@@ -189,8 +216,19 @@ void World::ApplyDestroys() {
       if (GameObject* o = Resolve(id)) DestroyNow(*o);
   }
   if (walkHasHoles_) {
-    std::erase(walk_, nullptr);
-    for (std::uint32_t i = 0; i < walk_.size(); ++i) walkIndex_[walk_[i]->id_.slot] = i;
+    for (unsigned hook = 0; hook < kFrameHookCount; ++hook) {
+      HookList& list = walks_[hook];
+      std::size_t kept = 0;
+      for (std::size_t i = 0; i < list.items.size(); ++i) {
+        if (!list.items[i]) continue;
+        list.items[kept] = list.items[i];
+        list.ready[kept] = list.ready[i];
+        walkPlaces_[list.items[kept]->id_.slot].at[hook] = static_cast<std::uint32_t>(kept);
+        ++kept;
+      }
+      list.items.resize(kept);
+      list.ready.resize(kept);
+    }
     walkHasHoles_ = false;
   }
 }
@@ -205,6 +243,7 @@ void World::UnloadScene() {
 
 void World::DestroyComponentNow(Component& c) {
   c.destroying_ = true;
+  RefreshReady(c);
   if (c.live_) {
     c.live_ = false;
     c.OnDisable();
@@ -215,13 +254,21 @@ void World::DestroyComponentNow(Component& c) {
   list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; }), list.end());
 }
 
+void World::LeaveWalks(const Component& c) {
+  WalkPlaces& places = walkPlaces_[c.id_.slot];
+  for (unsigned hook = 0; hook < kFrameHookCount; ++hook) {
+    std::uint32_t& at = places.at[hook];
+    if (at == kNotWalked) continue;
+    walks_[hook].items[at] = nullptr;
+    walks_[hook].ready[at] = 0;
+    walkHasHoles_ = true;
+    at = kNotWalked;
+  }
+}
+
 void World::ReleaseComponentSlot(Component& c) {
   const std::uint32_t slot = c.id_.slot;
-  if (walkIndex_[slot] != kNotWalked) {
-    walk_[walkIndex_[slot]] = nullptr;
-    walkHasHoles_ = true;
-    walkIndex_[slot] = kNotWalked;
-  }
+  LeaveWalks(c);
   componentSlots_[slot].ptr = nullptr;
   if (++componentSlots_[slot].generation == 0) componentSlots_[slot].generation = 1;
   freeComponentSlots_.push_back(slot);
@@ -234,6 +281,7 @@ void World::DestroyNow(GameObject& object) {
   for (GameObject* child : kids) DestroyNow(*child);
   for (const auto& c : object.components_) {
     c->destroying_ = true;
+    RefreshReady(*c);
     if (c->live_) {
       c->live_ = false;
       c->OnDisable();
@@ -272,33 +320,37 @@ void World::RunStarts() {
       Component* c = Resolve(id);
       if (!c || c->started_ || !c->live_ || c->destroying_ || c->object_->destroying_) continue;
       c->started_ = true;
+      RefreshReady(*c);
       c->Start();
     }
   }
 }
 
-void World::Walk(void (Component::*hook)()) {
-  const std::size_t count = walk_.size();  // components added during the walk wait for the next frame
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = walk_[i];
-    if (c && c->live_ && c->started_ && !c->destroying_ && !c->object_->destroying_) (c->*hook)();
-  }
+void World::Walk(HookList& list, void (Component::*hook)()) {
+  const std::size_t count = list.items.size();  // components added during the walk wait for the next frame
+  // Indexed afresh each time: a hook may add components, which moves the arrays.
+  for (std::size_t i = 0; i < count; ++i)
+    if (list.ready[i]) (list.items[i]->*hook)();
 }
 
-void World::RunFixedUpdate() { Walk(&Component::FixedUpdate); }
-void World::RunUpdate() { Walk(&Component::Update); }
-void World::RunLateUpdate() { Walk(&Component::LateUpdate); }
+void World::RunFixedUpdate() { Walk(walks_[kFixedUpdateHook], &Component::FixedUpdate); }
+void World::RunUpdate() { Walk(walks_[kUpdateHook], &Component::Update); }
+void World::RunLateUpdate() { Walk(walks_[kLateUpdateHook], &Component::LateUpdate); }
 
+// Broadcasts reach live components that are not yet started too, and are
+// rare enough to read each component's flags.
 void World::BroadcastFocus(bool hasFocus) {
-  const std::size_t count = walk_.size();
+  const std::vector<Component*>& items = walks_[kBroadcastHook].items;
+  const std::size_t count = items.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Component* c = walk_[i]; c && c->live_ && !c->destroying_) c->OnApplicationFocus(hasFocus);
+    if (Component* c = items[i]; c && c->live_ && !c->destroying_) c->OnApplicationFocus(hasFocus);
 }
 
 void World::BroadcastQuit() {
-  const std::size_t count = walk_.size();
+  const std::vector<Component*>& items = walks_[kBroadcastHook].items;
+  const std::size_t count = items.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (Component* c = walk_[i]; c && c->live_ && !c->destroying_) c->OnApplicationQuit();
+    if (Component* c = items[i]; c && c->live_ && !c->destroying_) c->OnApplicationQuit();
 }
 
 void World::CollectObjects(GameObject& object, bool includeInactive, std::vector<GameObject*>& out) const {

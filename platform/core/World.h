@@ -84,8 +84,10 @@ public:
   // Internal: called by GameObject and Component.
   void RefreshActivation(GameObject& object);
   void RefreshComponent(Component& component);
-  // `walked` false leaves the component out of the frame walks (see Component::TakesFrameHooks).
-  Component& AttachComponent(GameObject& object, std::unique_ptr<Component> component, bool walked = true);
+  // `hooks` names the frame hooks the component's class declares (FrameHook bits); the walks of the
+  // others leave it out, as all of them do when its TakesFrameHooks() is false.
+  Component& AttachComponent(GameObject& object, std::unique_ptr<Component> component,
+                             unsigned hooks = kAllFrameHooks);
   void Reparent(GameObject& object, GameObject* parent);
 
 private:
@@ -95,8 +97,25 @@ private:
     std::uint32_t generation = 1;
   };
 
+  // The components of one walk, in creation order, with beside each whether
+  // the walk calls it now (live, started, neither it nor its object being
+  // destroyed), so that the walk reads a component only to call it.
+  struct HookList {
+    std::vector<Component*> items;  // null once destroyed
+    std::vector<std::uint8_t> ready;
+  };
+  // Where a component stands in each list, by component slot.
+  struct WalkPlaces {
+    std::uint32_t at[kFrameHookCount];
+  };
+
   void EndBatch();
-  void Walk(void (Component::*hook)());
+  void Walk(HookList& list, void (Component::*hook)());
+  // Brings the component's `ready` marks in line with its flags; called
+  // wherever live, started or destroying change.
+  void RefreshReady(const Component& component);
+  void RefreshReady(const GameObject& object);
+  void LeaveWalks(const Component& component);
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& component);
   void ReleaseComponentSlot(Component& component);
@@ -111,8 +130,8 @@ private:
   std::vector<std::uint32_t> freeComponentSlots_;
   std::vector<std::unique_ptr<GameObject>> owned_;  // indexed like objectSlots_
   std::vector<GameObject*> roots_;
-  std::vector<Component*> walk_;  // components with frame hooks, in creation order; null once destroyed
-  std::vector<std::uint32_t> walkIndex_;  // by component slot
+  HookList walks_[kFrameHookCount];
+  std::vector<WalkPlaces> walkPlaces_;  // by component slot
   bool walkHasHoles_ = false;
   std::vector<ComponentId> pendingStart_;
   std::vector<ObjectId> pendingDestroy_;

@@ -1,6 +1,14 @@
 // Components that say they take no frame hooks are left out of the frame's
-// walks but keep the rest of their lifecycle.
+// walks but keep the rest of their lifecycle; each walk lists only the
+// classes that declare its hook, and decides on each one at the moment it
+// reaches it.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "tests/support/QuietOptions.h"
@@ -87,6 +95,123 @@ TEST(FrameHooksTest, AClassWhoseBaseTicksIsWalked) {
   auto& derived = engine.world().CreateObject("Derived").AddComponent<TickingByItsBase>();
   engine.Advance(0.1);
   EXPECT_GT(derived.updates, 0);
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+// Classes that take part in only some of the walks; each writes "Name.Hook"
+// to a shared log and may run an action after its Update.
+class Logged : public Component {
+public:
+  std::string name;
+  std::vector<std::string>* log = nullptr;
+  std::function<void()> afterUpdate;
+
+protected:
+  void Note(const char* hook) { log->push_back(name + "." + hook); }
+};
+class FixedAndUpdate : public Logged {
+public:
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void Update() override { Note("Update"); }
+};
+class UpdateOnly : public Logged {
+public:
+  void Update() override {
+    Note("Update");
+    if (afterUpdate) afterUpdate();
+  }
+};
+class LateOnly : public Logged {
+public:
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+static_assert(detail::FrameHooksOf<LateOnly>() == 1u << kLateUpdateHook);
+static_assert(detail::FrameHooksOf<FixedAndUpdate>() == ((1u << kFixedUpdateHook) | (1u << kUpdateHook)));
+static_assert(detail::FrameHooksOf<FocusListener>() == 1u << kBroadcastHook);
+
+class WalkLists : public ::testing::Test {
+protected:
+  template <class T>
+  T& Add(const std::string& name, GameObject* parent = nullptr) {
+    T& c = engine_.world().CreateObject(name, parent).AddComponent<T>();
+    c.name = name;
+    c.log = &log_;
+    return c;
+  }
+  std::vector<std::string> Frame() {
+    log_.clear();
+    engine_.Frame(0.02);  // one physics step
+    return log_;
+  }
+
+  std::vector<std::string> log_;
+  Engine engine_{testsupport::QuietOptions()};
+};
+
+TEST_F(WalkLists, EachWalkCallsOnlyTheClassesWithItsHookInCreationOrder) {
+  Add<FixedAndUpdate>("A");
+  Add<LateOnly>("B");
+  Add<UpdateOnly>("C");
+  Add<LateOnly>("D");
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"A.FixedUpdate", "A.Update", "C.Update", "B.LateUpdate", "D.LateUpdate"}));
+}
+
+// What an Update does to a component that only takes LateUpdate, and whether
+// that component still gets its LateUpdate in the same frame.
+struct MidWalkCase {
+  const char* label;
+  bool startDisabled;
+  std::function<void(World&, LateOnly&)> act;
+  bool lateUpdateCalled;
+};
+
+TEST_F(WalkLists, AChangeDuringAnEarlierWalkDecidesTheLaterWalkAtOnce) {
+  const MidWalkCase cases[] = {
+      {"disabled", false, [](World&, LateOnly& c) { c.SetEnabled(false); }, false},
+      {"enabled again", true, [](World&, LateOnly& c) { c.SetEnabled(true); }, true},
+      {"component destroyed", false, [](World& w, LateOnly& c) { w.Destroy(c); }, false},
+      {"object destroyed", false, [](World& w, LateOnly& c) { w.Destroy(c.gameObject()); }, false},
+      {"parent destroyed", false, [](World& w, LateOnly& c) { w.Destroy(*c.gameObject().parent()); }, false},
+      {"parent deactivated", false, [](World&, LateOnly& c) { c.gameObject().parent()->SetActive(false); }, false},
+  };
+  for (const MidWalkCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    World& world = engine_.world();
+    GameObject& parent = world.CreateObject("Parent");
+    auto& target = Add<LateOnly>("Target", &parent);
+    auto& actor = Add<UpdateOnly>("Actor");
+    Frame();  // both started
+    if (c.startDisabled) target.SetEnabled(false);
+    bool acted = false;
+    actor.afterUpdate = [&] {
+      if (!std::exchange(acted, true)) c.act(world, target);
+    };
+    const auto log = Frame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Target.LateUpdate"), c.lateUpdateCalled ? 1 : 0);
+    for (GameObject* o : world.AllObjects()) world.Destroy(*o);
+    Frame();
+  }
+}
+
+TEST_F(WalkLists, MarksStayWithTheirComponentsWhenDestroyedOnesLeaveAndSlotsAreReused) {
+  Add<LateOnly>("X");
+  auto& y = Add<LateOnly>("Y");
+  auto& z = Add<LateOnly>("Z");
+  Frame();
+  engine_.world().Destroy(*engine_.world().Find("X"));
+  Frame();  // X leaves the list at the end of this frame
+  z.SetEnabled(false);
+  EXPECT_EQ(Frame(), std::vector<std::string>{"Y.LateUpdate"});
+  Add<LateOnly>("W");  // may take X's old slot
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"Y.LateUpdate", "W.LateUpdate"}));
+  z.SetEnabled(true);
+  y.SetEnabled(false);
+  EXPECT_EQ(Frame(), (std::vector<std::string>{"Z.LateUpdate", "W.LateUpdate"}));
 }
 
 }  // namespace
