@@ -1,11 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "platform/anim/AnimatorController.h"
+#include "platform/anim/AnimatorParameterList.h"
+#include "platform/anim/AnimatorParameters.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -29,24 +31,33 @@ namespace zx {
 // `keepStateOnDisable` is set and it has played before); parameters are kept
 // across disabling. A trigger stays set until a transition consumes it or
 // ResetTrigger clears it.
-class Animator : public Component {
+class alignas(64) Animator : public Component {
 public:
+  using ParameterId = AnimatorParameters::Id;
+
   Animator();
 
-  std::shared_ptr<const AnimatorController> controller;
-  float speed = 1;
-  ObjectRef eventReceiver;
-  bool keepStateOnDisable = false;
+  void SetTrigger(const std::string& name) { SetTriggerById(AnimatorParameters::IdOf(name)); }
+  void ResetTrigger(const std::string& name) { ResetTriggerById(AnimatorParameters::Find(name)); }
+  bool IsTriggerSet(const std::string& name) const { return IsTriggerSetById(AnimatorParameters::Find(name)); }
+  void SetBool(const std::string& name, bool value) { SetBoolById(AnimatorParameters::IdOf(name), value); }
+  bool GetBool(const std::string& name) const { return GetBoolById(AnimatorParameters::Find(name)); }
+  void SetFloat(const std::string& name, float value) { SetFloatById(AnimatorParameters::IdOf(name), value); }
+  float GetFloat(const std::string& name) const { return GetFloatById(AnimatorParameters::Find(name)); }
+  void SetInteger(const std::string& name, int value) { SetIntegerById(AnimatorParameters::IdOf(name), value); }
+  int GetInteger(const std::string& name) const { return GetIntegerById(AnimatorParameters::Find(name)); }
 
-  void SetTrigger(const std::string& name) { triggers_[name] = true; }
-  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
-  bool IsTriggerSet(const std::string& name) const { return triggers_.contains(name); }
-  void SetBool(const std::string& name, bool value) { bools_[name] = value; }
-  bool GetBool(const std::string& name) const;
-  void SetFloat(const std::string& name, float value) { floats_[name] = value; }
-  float GetFloat(const std::string& name) const;
-  void SetInteger(const std::string& name, int value) { ints_[name] = value; }
-  int GetInteger(const std::string& name) const;
+  // The same by parameter id (AnimatorParameters::IdOf), for callers that
+  // set a parameter every frame; kNone reads as never set and sets nothing.
+  void SetTriggerById(ParameterId id);
+  void ResetTriggerById(ParameterId id);
+  bool IsTriggerSetById(ParameterId id) const;
+  void SetBoolById(ParameterId id, bool value);
+  bool GetBoolById(ParameterId id) const;
+  void SetFloatById(ParameterId id, float value);
+  float GetFloatById(ParameterId id) const;
+  void SetIntegerById(ParameterId id, int value);
+  int GetIntegerById(ParameterId id) const;
 
   // Enters a state at once, from its beginning; an unknown name is logged.
   void Play(const std::string& state);
@@ -65,10 +76,31 @@ public:
   void OnEnable() override;
   void OnDisable() override;
 
+  // The fields a frame reads come first, right after the component's own,
+  // so that a tick touches three cache lines of the animator and no more.
+  std::shared_ptr<const AnimatorController> controller;
+  float speed = 1;
+
 private:
+  int loops_ = 0;
+  AnimatorParameterList params_;
+  std::string state_;
+  double time_ = 0;
+  double fired_ = -1;  // events up to this clip time have fired
+  std::uint64_t play_ = 0;  // counts plays, to notice a change made by a receiver
+  bool finished_ = false;
+
+public:
+  ObjectRef eventReceiver;
+  bool keepStateOnDisable = false;
+
+private:
+  using ParameterKind = AnimatorParameterList::Kind;
+
   bool Enter(const AnimatorController& ctrl, const std::string& name);
   bool EnterDefault();
-  bool Holds(const AnimatorCondition& c) const;
+  // `index` numbers the condition among all of the controller's conditions.
+  bool Holds(const AnimatorController& ctrl, std::size_t index, const AnimatorCondition& c) const;
   void TakeTransition(const AnimatorController& ctrl);
   void Advance(const AnimatorController& ctrl, double dt);
   // False when a receiver interrupted the clip (new state, new controller, disabled).
@@ -77,17 +109,6 @@ private:
   bool Interrupted(const AnimatorController& ctrl, std::uint64_t play) const;
   void ReportMissing(const std::string& state);
 
-  std::map<std::string, bool> triggers_;
-  std::map<std::string, bool> bools_;
-  std::map<std::string, float> floats_;
-  std::map<std::string, int> ints_;
-
-  std::string state_;
-  double time_ = 0;
-  double fired_ = -1;  // events up to this clip time have fired
-  int loops_ = 0;
-  bool finished_ = false;
-  std::uint64_t play_ = 0;  // counts plays, to notice a change made by a receiver
   std::uint64_t serial_;
   std::set<std::string> reportedMissing_;
 };

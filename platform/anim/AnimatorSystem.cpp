@@ -26,25 +26,38 @@ AnimatorSystem* AnimatorSystem::Get() {
   return &added;
 }
 
+void AnimatorSystem::KeepWalkedList() {
+  if (!walking_ || walkKept_) return;
+  walked_ = animators_;
+  walkKept_ = true;
+}
+
 void AnimatorSystem::Register(Animator& animator, std::uint64_t serial) {
   auto at = std::lower_bound(animators_.begin(), animators_.end(), serial,
                              [](const Entry& e, std::uint64_t s) { return e.serial < s; });
   if (at != animators_.end() && at->serial == serial) return;
+  KeepWalkedList();
   animators_.insert(at, Entry{serial, animator.id()});
 }
 
 void AnimatorSystem::Unregister(Animator& animator) {
+  KeepWalkedList();
   std::erase_if(animators_, [&](const Entry& e) { return e.id == animator.id(); });
 }
 
 void AnimatorSystem::OnUpdate() {
   const float dt = Time::deltaTime();
-  // A copy: receivers of events may enable and disable animators.
-  const std::vector<Entry> animators = animators_;
-  for (const Entry& e : animators) {
+  // Receivers of events may enable and disable animators: the walk goes
+  // through the list as it was when it began, copied only when it changes.
+  walking_ = true;
+  walkKept_ = false;
+  for (std::size_t i = 0; i < (walkKept_ ? walked_ : animators_).size(); ++i) {
+    const Entry e = (walkKept_ ? walked_ : animators_)[i];
     auto* a = static_cast<Animator*>(detail::ResolveComponent(e.id));
     if (a && a->isActiveAndEnabled() && !a->gameObject().IsDestroyed()) a->Tick(dt);
   }
+  walking_ = false;
+  walkKept_ = false;
 }
 
 }  // namespace zx

@@ -29,7 +29,14 @@ private:
     std::uint64_t serial;
     ComponentId id;
   };
+  // Keeps the list as it was when the frame's walk began, before a receiver
+  // of an event changes it.
+  void KeepWalkedList();
+
   std::vector<Entry> animators_;  // by creation order
+  bool walking_ = false;
+  bool walkKept_ = false;       // the walk goes on through `walked_`
+  std::vector<Entry> walked_;  // the list the walk began with, once it changed
 };
 
 }  // namespace zx
