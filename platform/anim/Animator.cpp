@@ -26,6 +26,8 @@ constexpr AnimatorParameters::Id kNoParameter = AnimatorParameters::kNone;
 
 Animator::Animator() : serial_(gNextAnimatorSerial++) {}
 
+Animator::~Animator() { LeaveSystem(); }
+
 void Animator::SetTriggerById(ParameterId id) {
   if (id != kNoParameter) params_.Set(id, ParameterKind::Trigger, 1);
 }
@@ -90,11 +92,17 @@ bool Animator::EnterDefault() {
 
 void Animator::OnEnable() {
   if (!keepStateOnDisable || state_.empty()) EnterDefault();
-  if (AnimatorSystem* system = AnimatorSystem::Get()) system->Register(*this, serial_);
+  AnimatorSystem* system = AnimatorSystem::Get();
+  if (system != system_) LeaveSystem();
+  if (system) system->Register(*this, serial_);
+  system_ = system;
 }
 
-void Animator::OnDisable() {
-  if (AnimatorSystem* system = AnimatorSystem::Find()) system->Unregister(*this);
+void Animator::OnDisable() { LeaveSystem(); }
+
+void Animator::LeaveSystem() {
+  if (system_) system_->Unregister(*this);
+  system_ = nullptr;
 }
 
 void Animator::Tick(float deltaSeconds) {

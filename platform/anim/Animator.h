@@ -13,6 +13,8 @@
 
 namespace zx {
 
+class AnimatorSystem;
+
 // Plays the clips of an AnimatorController and keeps its parameters:
 // triggers, bools, floats and integers by name (each kind its own set; a
 // parameter never set reads false or 0). Every frame, after the components'
@@ -36,6 +38,7 @@ public:
   using ParameterId = AnimatorParameters::Id;
 
   Animator();
+  ~Animator() override;
 
   void SetTrigger(const std::string& name) { SetTriggerById(AnimatorParameters::IdOf(name)); }
   void ResetTrigger(const std::string& name) { ResetTriggerById(AnimatorParameters::Find(name)); }
@@ -75,6 +78,8 @@ public:
 
   void OnEnable() override;
   void OnDisable() override;
+  // The animator system that lists this animator is going away.
+  void ForgetSystem() { system_ = nullptr; }
 
   // The fields a frame reads come first, right after the component's own,
   // so that a tick touches three cache lines of the animator and no more.
@@ -109,7 +114,10 @@ private:
   bool Interrupted(const AnimatorController& ctrl, std::uint64_t play) const;
   void ReportMissing(const std::string& state);
 
+  void LeaveSystem();
+
   std::uint64_t serial_;
+  AnimatorSystem* system_ = nullptr;  // the one that lists this animator
   std::set<std::string> reportedMissing_;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace zx {
@@ -26,6 +27,15 @@ AnimatorSystem* AnimatorSystem::Get() {
   return &added;
 }
 
+AnimatorSystem::~AnimatorSystem() {
+  for (const Entry& e : animators_) e.animator->ForgetSystem();
+}
+
+std::vector<AnimatorSystem::Entry>::iterator AnimatorSystem::At(std::vector<Entry>& list, std::uint64_t serial) {
+  return std::lower_bound(list.begin(), list.end(), serial,
+                          [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+}
+
 void AnimatorSystem::KeepWalkedList() {
   if (!walking_ || walkKept_) return;
   walked_ = animators_;
@@ -33,16 +43,23 @@ void AnimatorSystem::KeepWalkedList() {
 }
 
 void AnimatorSystem::Register(Animator& animator, std::uint64_t serial) {
-  auto at = std::lower_bound(animators_.begin(), animators_.end(), serial,
-                             [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+  auto at = At(animators_, serial);
   if (at != animators_.end() && at->serial == serial) return;
   KeepWalkedList();
-  animators_.insert(at, Entry{serial, animator.id()});
+  animators_.insert(at, Entry{serial, &animator});
+  // Back on in the frame it went off: the walk still takes it, as it began with it.
+  if (!walkKept_) return;
+  if (auto was = At(walked_, serial); was != walked_.end() && was->serial == serial) was->animator = &animator;
 }
 
 void AnimatorSystem::Unregister(Animator& animator) {
+  auto at = std::find_if(animators_.begin(), animators_.end(), [&](const Entry& e) { return e.animator == &animator; });
+  if (at == animators_.end()) return;
   KeepWalkedList();
-  std::erase_if(animators_, [&](const Entry& e) { return e.id == animator.id(); });
+  // It may be destroyed before the walk reaches it.
+  if (walkKept_)
+    if (auto was = At(walked_, at->serial); was != walked_.end() && was->serial == at->serial) was->animator = nullptr;
+  animators_.erase(at);
 }
 
 void AnimatorSystem::OnUpdate() {
@@ -51,10 +68,12 @@ void AnimatorSystem::OnUpdate() {
   // through the list as it was when it began, copied only when it changes.
   walking_ = true;
   walkKept_ = false;
+  const World* world = World::Current();
   for (std::size_t i = 0; i < (walkKept_ ? walked_ : animators_).size(); ++i) {
-    const Entry e = (walkKept_ ? walked_ : animators_)[i];
-    auto* a = static_cast<Animator*>(detail::ResolveComponent(e.id));
-    if (a && a->isActiveAndEnabled() && !a->gameObject().IsDestroyed()) a->Tick(dt);
+    Animator* a = (walkKept_ ? walked_ : animators_)[i].animator;
+    // Only the current world's animators play, as handles resolve only there.
+    if (a && world && a->id().world == world->id() && a->isActiveAndEnabled() && !a->gameObject().IsDestroyed())
+      a->Tick(dt);
   }
   walking_ = false;
   walkKept_ = false;

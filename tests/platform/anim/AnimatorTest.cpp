@@ -510,5 +510,34 @@ TEST(AnimatorWalk, AFrameTicksTheAnimatorsThatWereOnWhenItBegan) {
   EXPECT_EQ(receivers[1]->calls.size(), 0u);
 }
 
+TEST(AnimatorWalk, OneTurnedOffAndOnAgainInTheFrameStillPlaysAndGoneOnesAreLeftOut) {
+  Engine engine(testsupport::QuietOptions());
+  std::vector<Animator*> animators;
+  std::vector<AnimTestReceiver*> receivers;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& o = engine.world().CreateObject("Unit" + std::to_string(i));
+    receivers.push_back(&o.AddComponent<AnimTestReceiver>());
+    animators.push_back(&o.AddComponent<Animator>());
+    animators.back()->controller = EventAtStartController();
+  }
+  receivers[0]->after = [&](const std::string&) {
+    animators[1]->SetEnabled(false);
+    animators[1]->SetEnabled(true);
+  };
+  engine.Frame();
+  EXPECT_EQ(receivers[1]->calls.size(), 1u);
+  EXPECT_GT(animators[1]->StateTime(), 0);
+
+  // Destroyed animators leave the list before they go; the others play on.
+  receivers[0]->after = nullptr;
+  engine.world().Destroy(*animators[1]);
+  engine.world().Destroy(animators[2]->gameObject());
+  engine.Frame();
+  const double before = animators[3]->StateTime();
+  engine.Advance(0.5);
+  EXPECT_GT(animators[3]->StateTime(), before);
+  EXPECT_GT(animators[0]->StateTime(), before);
+}
+
 }  // namespace
 }  // namespace zx
