@@ -29,31 +29,31 @@ Animator::Animator() : serial_(gNextAnimatorSerial++) {}
 Animator::~Animator() { LeaveSystem(); }
 
 void Animator::SetTriggerById(ParameterId id) {
-  if (id != kNoParameter) params_.Set(id, ParameterKind::Trigger, 1);
+  if (id != kNoParameter) params_.Set(id, ParameterKind::Trigger, 1, moreParams_);
 }
 void Animator::ResetTriggerById(ParameterId id) {
-  if (id != kNoParameter) params_.Erase(id, ParameterKind::Trigger);
+  if (id != kNoParameter) params_.Erase(id, ParameterKind::Trigger, moreParams_);
 }
 bool Animator::IsTriggerSetById(ParameterId id) const {
-  return id != kNoParameter && params_.Has(id, ParameterKind::Trigger);
+  return id != kNoParameter && params_.Has(id, ParameterKind::Trigger, moreParams_);
 }
 void Animator::SetBoolById(ParameterId id, bool value) {
-  if (id != kNoParameter) params_.Set(id, ParameterKind::Bool, value ? 1 : 0);
+  if (id != kNoParameter) params_.Set(id, ParameterKind::Bool, value ? 1 : 0, moreParams_);
 }
 bool Animator::GetBoolById(ParameterId id) const {
-  return id != kNoParameter && params_.Get(id, ParameterKind::Bool) != 0;
+  return id != kNoParameter && params_.Get(id, ParameterKind::Bool, moreParams_) != 0;
 }
 void Animator::SetFloatById(ParameterId id, float value) {
-  if (id != kNoParameter) params_.Set(id, ParameterKind::Float, std::bit_cast<std::uint32_t>(value));
+  if (id != kNoParameter) params_.Set(id, ParameterKind::Float, std::bit_cast<std::uint32_t>(value), moreParams_);
 }
 float Animator::GetFloatById(ParameterId id) const {
-  return id == kNoParameter ? 0.0f : std::bit_cast<float>(params_.Get(id, ParameterKind::Float));
+  return id == kNoParameter ? 0.0f : std::bit_cast<float>(params_.Get(id, ParameterKind::Float, moreParams_));
 }
 void Animator::SetIntegerById(ParameterId id, int value) {
-  if (id != kNoParameter) params_.Set(id, ParameterKind::Int, static_cast<std::uint32_t>(value));
+  if (id != kNoParameter) params_.Set(id, ParameterKind::Int, static_cast<std::uint32_t>(value), moreParams_);
 }
 int Animator::GetIntegerById(ParameterId id) const {
-  return id == kNoParameter ? 0 : static_cast<int>(params_.Get(id, ParameterKind::Int));
+  return id == kNoParameter ? 0 : static_cast<int>(params_.Get(id, ParameterKind::Int, moreParams_));
 }
 
 float Animator::NormalizedTime() const {

@@ -82,18 +82,28 @@ public:
   void ForgetSystem() { system_ = nullptr; }
 
   // The fields a frame reads come first, right after the component's own,
-  // so that a tick touches three cache lines of the animator and no more.
-  std::shared_ptr<const AnimatorController> controller;
+  // so that a tick reads two cache lines of the animator: `finished_`,
+  // `speed` and the first parameters fill the component's line (a bool
+  // fits in its padding), the controller, state and clip times the next.
+private:
+  bool finished_ = false;
+
+public:
   float speed = 1;
 
 private:
-  int loops_ = 0;
   AnimatorParameterList params_;
+
+public:
+  std::shared_ptr<const AnimatorController> controller;
+
+private:
   std::string state_;
   double time_ = 0;
   double fired_ = -1;  // events up to this clip time have fired
   std::uint64_t play_ = 0;  // counts plays, to notice a change made by a receiver
-  bool finished_ = false;
+  int loops_ = 0;
+  AnimatorParameterList::Rest moreParams_;  // past the ones in `params_`
 
 public:
   ObjectRef eventReceiver;

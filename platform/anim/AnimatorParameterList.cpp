@@ -2,29 +2,27 @@
 
 namespace zx {
 
-void AnimatorParameterList::Set(AnimatorParameters::Id id, Kind kind, std::uint32_t bits) {
+void AnimatorParameterList::Set(AnimatorParameters::Id id, Kind kind, std::uint32_t bits, Rest& rest) {
   const std::uint32_t key = Key(id, kind);
-  if (Entry* found = Find(key)) {
+  if (Entry* found = Find(key, rest)) {
     found->bits = bits;
     return;
   }
-  if (size_ < kInline) {
+  if (size_ < kInline)
     inline_[size_] = {key, bits};
-  } else {
-    if (!more_) more_ = std::make_unique<std::vector<Entry>>();
-    more_->push_back({key, bits});
-  }
+  else
+    rest.push_back({key, bits});
   ++size_;
   if (kind == Kind::Trigger) ++triggers_;
 }
 
-void AnimatorParameterList::Erase(AnimatorParameters::Id id, Kind kind) {
+void AnimatorParameterList::Erase(AnimatorParameters::Id id, Kind kind, Rest& rest) {
   const std::uint32_t key = Key(id, kind);
-  Entry* found = Find(key);
+  Entry* found = Find(key, rest);
   if (!found) return;
   // The last entry takes the erased one's place: order means nothing here.
-  *found = At(size_ - 1);
-  if (size_ > kInline) more_->pop_back();
+  *found = size_ > kInline ? rest.back() : inline_[size_ - 1];
+  if (size_ > kInline) rest.pop_back();
   --size_;
   if (kind == Kind::Trigger) --triggers_;
 }
