@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <limits>
 #include <vector>
 
@@ -20,18 +21,40 @@ constexpr double kTimeSlack = 1e-6;
 // A bound on clip ends and loops within one frame (zero-length chains).
 constexpr int kMaxStepsPerFrame = 64;
 
-template <class V>
-V Read(const std::map<std::string, V>& m, const std::string& name) {
-  auto it = m.find(name);
-  return it == m.end() ? V{} : it->second;
-}
+constexpr AnimatorParameters::Id kNoParameter = AnimatorParameters::kNone;
 }  // namespace
 
 Animator::Animator() : serial_(gNextAnimatorSerial++) {}
 
-bool Animator::GetBool(const std::string& name) const { return Read(bools_, name); }
-float Animator::GetFloat(const std::string& name) const { return Read(floats_, name); }
-int Animator::GetInteger(const std::string& name) const { return Read(ints_, name); }
+Animator::~Animator() { LeaveSystem(); }
+
+void Animator::SetTriggerById(ParameterId id) {
+  if (id != kNoParameter) params_.Set(id, ParameterKind::Trigger, 1, moreParams_);
+}
+void Animator::ResetTriggerById(ParameterId id) {
+  if (id != kNoParameter) params_.Erase(id, ParameterKind::Trigger, moreParams_);
+}
+bool Animator::IsTriggerSetById(ParameterId id) const {
+  return id != kNoParameter && params_.Has(id, ParameterKind::Trigger, moreParams_);
+}
+void Animator::SetBoolById(ParameterId id, bool value) {
+  if (id != kNoParameter) params_.Set(id, ParameterKind::Bool, value ? 1 : 0, moreParams_);
+}
+bool Animator::GetBoolById(ParameterId id) const {
+  return id != kNoParameter && params_.Get(id, ParameterKind::Bool, moreParams_) != 0;
+}
+void Animator::SetFloatById(ParameterId id, float value) {
+  if (id != kNoParameter) params_.Set(id, ParameterKind::Float, std::bit_cast<std::uint32_t>(value), moreParams_);
+}
+float Animator::GetFloatById(ParameterId id) const {
+  return id == kNoParameter ? 0.0f : std::bit_cast<float>(params_.Get(id, ParameterKind::Float, moreParams_));
+}
+void Animator::SetIntegerById(ParameterId id, int value) {
+  if (id != kNoParameter) params_.Set(id, ParameterKind::Int, static_cast<std::uint32_t>(value), moreParams_);
+}
+int Animator::GetIntegerById(ParameterId id) const {
+  return id == kNoParameter ? 0 : static_cast<int>(params_.Get(id, ParameterKind::Int, moreParams_));
+}
 
 float Animator::NormalizedTime() const {
   const AnimatorState* s = controller ? controller->FindState(state_) : nullptr;
@@ -69,11 +92,17 @@ bool Animator::EnterDefault() {
 
 void Animator::OnEnable() {
   if (!keepStateOnDisable || state_.empty()) EnterDefault();
-  if (AnimatorSystem* system = AnimatorSystem::Get()) system->Register(*this, serial_);
+  AnimatorSystem* system = AnimatorSystem::Get();
+  if (system != system_) LeaveSystem();
+  if (system) system->Register(*this, serial_);
+  system_ = system;
 }
 
-void Animator::OnDisable() {
-  if (AnimatorSystem* system = AnimatorSystem::Find()) system->Unregister(*this);
+void Animator::OnDisable() { LeaveSystem(); }
+
+void Animator::LeaveSystem() {
+  if (system_) system_->Unregister(*this);
+  system_ = nullptr;
 }
 
 void Animator::Tick(float deltaSeconds) {
@@ -85,26 +114,35 @@ void Animator::Tick(float deltaSeconds) {
   if (dt > 0) Advance(*ctrl, dt);
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
+bool Animator::Holds(const AnimatorController& ctrl, std::size_t index, const AnimatorCondition& c) const {
   using Kind = AnimatorCondition::Kind;
+  // Most frames no trigger is set: no need to know which one is asked for.
+  if (c.kind == Kind::Trigger && !params_.AnyTrigger()) return false;
+  const ParameterId id = ctrl.ParameterOf(index, c.parameter);
   switch (c.kind) {
-    case Kind::Trigger: return IsTriggerSet(c.parameter);
-    case Kind::BoolTrue: return GetBool(c.parameter);
-    case Kind::BoolFalse: return !GetBool(c.parameter);
-    case Kind::FloatGreater: return GetFloat(c.parameter) > c.threshold;
-    case Kind::FloatLess: return GetFloat(c.parameter) < c.threshold;
-    case Kind::IntEquals: return GetInteger(c.parameter) == static_cast<int>(c.threshold);
-    case Kind::IntNotEqual: return GetInteger(c.parameter) != static_cast<int>(c.threshold);
-    case Kind::IntGreater: return GetInteger(c.parameter) > static_cast<int>(c.threshold);
-    case Kind::IntLess: return GetInteger(c.parameter) < static_cast<int>(c.threshold);
+    case Kind::Trigger: return IsTriggerSetById(id);
+    case Kind::BoolTrue: return GetBoolById(id);
+    case Kind::BoolFalse: return !GetBoolById(id);
+    case Kind::FloatGreater: return GetFloatById(id) > c.threshold;
+    case Kind::FloatLess: return GetFloatById(id) < c.threshold;
+    case Kind::IntEquals: return GetIntegerById(id) == static_cast<int>(c.threshold);
+    case Kind::IntNotEqual: return GetIntegerById(id) != static_cast<int>(c.threshold);
+    case Kind::IntGreater: return GetIntegerById(id) > static_cast<int>(c.threshold);
+    case Kind::IntLess: return GetIntegerById(id) < static_cast<int>(c.threshold);
   }
   return false;
 }
 
 void Animator::TakeTransition(const AnimatorController& ctrl) {
+  std::size_t first = 0;  // number of the transition's first condition
   for (const AnimatorTransition& t : ctrl.transitions) {
+    const std::size_t count = t.conditions.size();
+    const std::size_t base = first;
+    first += count;
     if (!t.from.empty() && t.from != state_) continue;
-    if (!std::all_of(t.conditions.begin(), t.conditions.end(), [&](const auto& c) { return Holds(c); })) continue;
+    bool holds = true;
+    for (std::size_t i = 0; i < count && holds; ++i) holds = Holds(ctrl, base + i, t.conditions[i]);
+    if (!holds) continue;
     const bool usesTrigger = std::any_of(t.conditions.begin(), t.conditions.end(),
                                          [](const auto& c) { return c.kind == AnimatorCondition::Kind::Trigger; });
     if (t.to == state_ && !usesTrigger) continue;
@@ -112,8 +150,9 @@ void Animator::TakeTransition(const AnimatorController& ctrl) {
       ReportMissing(t.to);
       continue;
     }
-    for (const AnimatorCondition& c : t.conditions)
-      if (c.kind == AnimatorCondition::Kind::Trigger) triggers_.erase(c.parameter);
+    for (std::size_t i = 0; i < count; ++i)
+      if (t.conditions[i].kind == AnimatorCondition::Kind::Trigger)
+        ResetTriggerById(ctrl.ParameterOf(base + i, t.conditions[i].parameter));
     Enter(ctrl, t.to);
     return;
   }

@@ -38,4 +38,11 @@ AnimatorController& AnimatorController::OnBool(std::string parameter, bool value
   return AddTransition({std::move(from), std::move(to), {{kind, std::move(parameter), 0}}});
 }
 
+AnimatorParameters::Id AnimatorController::ParameterOf(std::size_t index, const std::string& name) const {
+  if (index >= parameterIds_.size()) parameterIds_.resize(index + 1, AnimatorParameters::kNone);
+  AnimatorParameters::Id& id = parameterIds_[index];
+  if (id == AnimatorParameters::kNone || AnimatorParameters::NameOf(id) != name) id = AnimatorParameters::IdOf(name);
+  return id;
+}
+
 }  // namespace zx

@@ -1,7 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "platform/anim/AnimatorParameters.h"
 #include "platform/anim/AnimatorState.h"
 #include "platform/anim/AnimatorTransition.h"
 
@@ -35,6 +37,15 @@ public:
   AnimatorController& OnTrigger(std::string trigger, std::string to, std::string from = "");
   // The bool `parameter` holding `value` moves to `to`, from `from` or from any state.
   AnimatorController& OnBool(std::string parameter, bool value, std::string to, std::string from = "");
+
+  // The parameter id of condition number `index`, counting the conditions
+  // of all transitions in list order, whose parameter is `name`. The id is
+  // remembered per condition and checked against the name on every call,
+  // so a condition changed since still gets the right one.
+  AnimatorParameters::Id ParameterOf(std::size_t index, const std::string& name) const;
+
+private:
+  mutable std::vector<AnimatorParameters::Id> parameterIds_;  // by condition number
 };
 
 }  // namespace zx

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/physics/PhysicsSystem.h"
 
 namespace zx {
@@ -26,25 +27,56 @@ AnimatorSystem* AnimatorSystem::Get() {
   return &added;
 }
 
+AnimatorSystem::~AnimatorSystem() {
+  for (const Entry& e : animators_) e.animator->ForgetSystem();
+}
+
+std::vector<AnimatorSystem::Entry>::iterator AnimatorSystem::At(std::vector<Entry>& list, std::uint64_t serial) {
+  return std::lower_bound(list.begin(), list.end(), serial,
+                          [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+}
+
+void AnimatorSystem::KeepWalkedList() {
+  if (!walking_ || walkKept_) return;
+  walked_ = animators_;
+  walkKept_ = true;
+}
+
 void AnimatorSystem::Register(Animator& animator, std::uint64_t serial) {
-  auto at = std::lower_bound(animators_.begin(), animators_.end(), serial,
-                             [](const Entry& e, std::uint64_t s) { return e.serial < s; });
+  auto at = At(animators_, serial);
   if (at != animators_.end() && at->serial == serial) return;
-  animators_.insert(at, Entry{serial, animator.id()});
+  KeepWalkedList();
+  animators_.insert(at, Entry{serial, &animator});
+  // Back on in the frame it went off: the walk still takes it, as it began with it.
+  if (!walkKept_) return;
+  if (auto was = At(walked_, serial); was != walked_.end() && was->serial == serial) was->animator = &animator;
 }
 
 void AnimatorSystem::Unregister(Animator& animator) {
-  std::erase_if(animators_, [&](const Entry& e) { return e.id == animator.id(); });
+  auto at = std::find_if(animators_.begin(), animators_.end(), [&](const Entry& e) { return e.animator == &animator; });
+  if (at == animators_.end()) return;
+  KeepWalkedList();
+  // It may be destroyed before the walk reaches it.
+  if (walkKept_)
+    if (auto was = At(walked_, at->serial); was != walked_.end() && was->serial == at->serial) was->animator = nullptr;
+  animators_.erase(at);
 }
 
 void AnimatorSystem::OnUpdate() {
   const float dt = Time::deltaTime();
-  // A copy: receivers of events may enable and disable animators.
-  const std::vector<Entry> animators = animators_;
-  for (const Entry& e : animators) {
-    auto* a = static_cast<Animator*>(detail::ResolveComponent(e.id));
-    if (a && a->isActiveAndEnabled() && !a->gameObject().IsDestroyed()) a->Tick(dt);
+  // Receivers of events may enable and disable animators: the walk goes
+  // through the list as it was when it began, copied only when it changes.
+  walking_ = true;
+  walkKept_ = false;
+  const World* world = World::Current();
+  for (std::size_t i = 0; i < (walkKept_ ? walked_ : animators_).size(); ++i) {
+    Animator* a = (walkKept_ ? walked_ : animators_)[i].animator;
+    // Only the current world's animators play, as handles resolve only there.
+    if (a && world && a->id().world == world->id() && a->isActiveAndEnabled() && !a->gameObject().IsDestroyed())
+      a->Tick(dt);
   }
+  walking_ = false;
+  walkKept_ = false;
 }
 
 }  // namespace zx

@@ -427,5 +427,117 @@ TEST_F(AnimatorFixture, ReachableByNameThroughTheClassDatabase) {
   EXPECT_EQ(state.As<std::string>(), "Punch1");
 }
 
+TEST_F(AnimatorFixture, ConditionsChangedAfterPlayingTestTheirNewParameters) {
+  // The controller remembers which parameter each condition tests; a
+  // condition renamed, or moved by a transition put before it, must not go
+  // on testing the old one.
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("Idle", 1, true);
+  c->AddState("Walk", 1, true);
+  c->AddTransition({"Idle", "Walk", {{AnimatorCondition::Kind::FloatGreater, "MovementSpeed", 0.1f}}});
+  c->AddTransition({"Walk", "Idle", {{AnimatorCondition::Kind::FloatLess, "MovementSpeed", 0.1f}}});
+  Animator& a = MakeAnimator(c);
+  a.SetFloat("MovementSpeed", 1);
+  engine_.Frame();
+  engine_.Frame();  // in "Walk", the way back has been tested too
+  ASSERT_TRUE(a.IsInState("Walk"));
+
+  c->transitions[1].conditions[0].parameter = "Pace";  // never set: below the threshold
+  engine_.Frame();
+  EXPECT_TRUE(a.IsInState("Idle"));
+
+  // Every condition gets the next number: "MovementSpeed" is now the second.
+  c->transitions.insert(c->transitions.begin(), {"Idle", "Walk", {{AnimatorCondition::Kind::BoolTrue, "Run"}}});
+  engine_.Frame();
+  EXPECT_TRUE(a.IsInState("Walk"));
+}
+
+TEST_F(AnimatorFixture, ParametersByIdAndByNameAreTheSame) {
+  Animator& a = MakeAnimator(FighterController());
+  const Animator::ParameterId punch = AnimatorParameters::IdOf("Punch1");
+  const Animator::ParameterId speed = AnimatorParameters::IdOf("MovementSpeed");
+  a.SetTriggerById(punch);
+  EXPECT_TRUE(a.IsTriggerSet("Punch1"));
+  a.SetFloat("MovementSpeed", 2.5f);
+  EXPECT_EQ(a.GetFloatById(speed), 2.5f);
+  EXPECT_FALSE(a.GetBoolById(speed));  // each kind its own set, by id too
+  a.SetBoolById(AnimatorParameters::kNone, true);  // sets nothing
+  EXPECT_FALSE(a.GetBoolById(AnimatorParameters::kNone));
+  engine_.Frame();
+  EXPECT_TRUE(a.IsInState("Punch1"));
+  EXPECT_FALSE(a.IsTriggerSetById(punch));
+}
+
+// A looping clip with an event at its very start.
+std::shared_ptr<AnimatorController> EventAtStartController() {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("Loop", 1, true).Event(0, "Interrupt");
+  return c;
+}
+
+TEST(AnimatorWalk, AFrameTicksTheAnimatorsThatWereOnWhenItBegan) {
+  // The first animator's event turns the second off and a new one on: the
+  // frame skips the second, does not tick the new one yet, and still ticks
+  // the one after them all.
+  Engine engine(testsupport::QuietOptions());
+  std::vector<Animator*> animators;
+  std::vector<AnimTestReceiver*> receivers;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& o = engine.world().CreateObject("Unit" + std::to_string(i));
+    receivers.push_back(&o.AddComponent<AnimTestReceiver>());
+    animators.push_back(&o.AddComponent<Animator>());
+    animators.back()->controller = EventAtStartController();
+  }
+  GameObject& late = engine.world().CreateObject("Late");
+  Animator& lateAnimator = late.AddComponent<Animator>();
+  lateAnimator.controller = EventAtStartController();
+  lateAnimator.SetEnabled(false);
+  bool done = false;
+  receivers[0]->after = [&](const std::string&) {
+    if (done) return;
+    done = true;
+    animators[1]->SetEnabled(false);
+    lateAnimator.SetEnabled(true);
+  };
+  engine.Frame();
+  EXPECT_GT(animators[0]->StateTime(), 0);
+  EXPECT_EQ(receivers[1]->calls.size(), 0u);
+  EXPECT_EQ(receivers[2]->calls.size(), 1u);
+  EXPECT_GT(animators[2]->StateTime(), 0);
+  EXPECT_EQ(lateAnimator.StateTime(), 0);
+  engine.Frame();
+  EXPECT_GT(lateAnimator.StateTime(), 0);
+  EXPECT_EQ(receivers[1]->calls.size(), 0u);
+}
+
+TEST(AnimatorWalk, OneTurnedOffAndOnAgainInTheFrameStillPlaysAndGoneOnesAreLeftOut) {
+  Engine engine(testsupport::QuietOptions());
+  std::vector<Animator*> animators;
+  std::vector<AnimTestReceiver*> receivers;
+  for (int i = 0; i < 4; ++i) {
+    GameObject& o = engine.world().CreateObject("Unit" + std::to_string(i));
+    receivers.push_back(&o.AddComponent<AnimTestReceiver>());
+    animators.push_back(&o.AddComponent<Animator>());
+    animators.back()->controller = EventAtStartController();
+  }
+  receivers[0]->after = [&](const std::string&) {
+    animators[1]->SetEnabled(false);
+    animators[1]->SetEnabled(true);
+  };
+  engine.Frame();
+  EXPECT_EQ(receivers[1]->calls.size(), 1u);
+  EXPECT_GT(animators[1]->StateTime(), 0);
+
+  // Destroyed animators leave the list before they go; the others play on.
+  receivers[0]->after = nullptr;
+  engine.world().Destroy(*animators[1]);
+  engine.world().Destroy(animators[2]->gameObject());
+  engine.Frame();
+  const double before = animators[3]->StateTime();
+  engine.Advance(0.5);
+  EXPECT_GT(animators[3]->StateTime(), before);
+  EXPECT_GT(animators[0]->StateTime(), before);
+}
+
 }  // namespace
 }  // namespace zx
