@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/CollisionShape.h"
 #include "platform/physics/ShapeBounds.h"
 
@@ -30,7 +31,10 @@ public:
 
   int layer() const;
   // The volume in world space at the object's current transform.
-  virtual CollisionShape WorldShape() const = 0;
+  CollisionShape WorldShape() const { return ShapeAt(transform().WorldPose()); }
+  // The same for the object placed at `pose` (its transform's world pose):
+  // the physics step, which has the pose at hand, reads nothing else.
+  virtual CollisionShape ShapeAt(const Transform::Pose& pose) const = 0;
   // The same with its bounds, kept from the last call while nothing it is
   // made from changed: the collider's own fields, and the local position,
   // rotation, scale and parent of every transform from its object up. The
