@@ -5,8 +5,7 @@
 
 namespace zx {
 
-CollisionShape BoxCollider::WorldShape() const {
-  const Transform::Pose pose = transform().WorldPose();
+CollisionShape BoxCollider::ShapeAt(const Transform::Pose& pose) const {
   return CollisionShape::Box(pose.TransformPoint(center), size.Scale(pose.scale) * 0.5f);
 }
 

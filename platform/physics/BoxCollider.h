@@ -9,7 +9,7 @@ class BoxCollider : public Collider {
 public:
   Vec3 size = Vec3::One();
 
-  CollisionShape WorldShape() const override;
+  CollisionShape ShapeAt(const Transform::Pose& pose) const override;
 
 protected:
   Dimensions OwnDimensions() const override { return {size, 0}; }

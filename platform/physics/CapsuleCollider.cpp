@@ -8,8 +8,7 @@
 
 namespace zx {
 
-CollisionShape CapsuleCollider::WorldShape() const {
-  const Transform::Pose pose = transform().WorldPose();
+CollisionShape CapsuleCollider::ShapeAt(const Transform::Pose& pose) const {
   const Vec3 s = pose.scale;
   const float scales[3] = {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
   const int axis = direction >= 0 && direction <= 2 ? direction : 1;

@@ -12,7 +12,7 @@ public:
   float height = 2.0f;
   int direction = 1;
 
-  CollisionShape WorldShape() const override;
+  CollisionShape ShapeAt(const Transform::Pose& pose) const override;
 
 protected:
   Dimensions OwnDimensions() const override { return {{radius, height, 0}, direction}; }

@@ -23,34 +23,49 @@ bool Same(const T& a, const T& b) {
 Collider::Collider() : serial_(gNextColliderSerial++) {}
 
 const Collider::PlacedShape& Collider::CurrentShape() const {
-  if (!cached_ || !CacheHolds()) Remember();
-  return placed_;
+  if (!cache_ || !CacheHolds(*cache_)) Remember();
+  return cache_->placed;
 }
 
-bool Collider::CacheHolds() const {
+namespace {
+template <class Link>
+bool LinkHolds(const Link& link, const Transform* t) {
+  return t == link.transform && Same(t->localPosition, link.localPosition) &&
+         Same(t->localRotation, link.localRotation) && Same(t->localScale, link.localScale);
+}
+
+template <class Link>
+Link LinkOf(const Transform* t) {
+  return {t, t->localPosition, t->localScale, t->localRotation};
+}
+}  // namespace
+
+bool Collider::CacheHolds(const ShapeCache& cache) const {
   const Dimensions now = OwnDimensions();
-  if (!Same(center, cachedCenter_) || !Same(now.extent, cachedDimensions_.extent) ||
-      now.direction != cachedDimensions_.direction)
+  if (!Same(center, cache.center) || !Same(now.extent, cache.dimensions.extent) ||
+      now.direction != cache.dimensions.direction)
     return false;
   const Transform* t = &transform();
-  for (const Link& link : chain_) {
-    if (t != link.transform || !Same(t->localPosition, link.localPosition) ||
-        !Same(t->localRotation, link.localRotation) || !Same(t->localScale, link.localScale))
-      return false;
+  if (!LinkHolds(cache.own, t)) return false;
+  t = t->parent();
+  for (const Link& link : cache.above) {
+    if (!t || !LinkHolds(link, t)) return false;
     t = t->parent();
   }
   return t == nullptr;
 }
 
 void Collider::Remember() const {
-  placed_.shape = WorldShape();
-  placed_.bounds = ShapeBounds::Of(placed_.shape);
-  cachedCenter_ = center;
-  cachedDimensions_ = OwnDimensions();
-  chain_.clear();
-  for (const Transform* t = &transform(); t; t = t->parent())
-    chain_.push_back({t, t->localPosition, t->localScale, t->localRotation});
-  cached_ = true;
+  if (!cache_) cache_ = std::make_unique<ShapeCache>();
+  ShapeCache& cache = *cache_;
+  cache.placed.shape = WorldShape();
+  cache.placed.bounds = ShapeBounds::Of(cache.placed.shape);
+  cache.center = center;
+  cache.dimensions = OwnDimensions();
+  const Transform* t = &transform();
+  cache.own = LinkOf<Link>(t);
+  cache.above.clear();
+  for (t = t->parent(); t; t = t->parent()) cache.above.push_back(LinkOf<Link>(t));
 }
 
 int Collider::layer() const { return gameObject().layer; }

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/CollisionShape.h"
 #include "platform/physics/ShapeBounds.h"
 
@@ -25,12 +27,19 @@ class Collider : public Component {
 public:
   Collider();
 
-  Vec3 center{};
+  // The fields the physics step reads come first, beside the base's own,
+  // and the shape cache lives apart: a collider's derived dimensions then
+  // follow closely, and the step reads the collider in as few cache lines
+  // as it can.
   bool isTrigger = false;
+  Vec3 center{};
 
   int layer() const;
   // The volume in world space at the object's current transform.
-  virtual CollisionShape WorldShape() const = 0;
+  CollisionShape WorldShape() const { return ShapeAt(transform().WorldPose()); }
+  // The same for the object placed at `pose` (its transform's world pose):
+  // the physics step, which has the pose at hand, reads nothing else.
+  virtual CollisionShape ShapeAt(const Transform::Pose& pose) const = 0;
   // The same with its bounds, kept from the last call while nothing it is
   // made from changed: the collider's own fields, and the local position,
   // rotation, scale and parent of every transform from its object up. The
@@ -64,15 +73,19 @@ private:
     Vec3 localPosition, localScale;
     Quat localRotation;
   };
-  bool CacheHolds() const;
+  // What CurrentShape() last worked out, and from what.
+  struct ShapeCache {
+    PlacedShape placed;
+    Vec3 center{};
+    Dimensions dimensions{};
+    Link own{};               // the collider's transform
+    std::vector<Link> above;  // its parents up to the root; none for a root object
+  };
+  bool CacheHolds(const ShapeCache& cache) const;
   void Remember() const;
 
   std::uint64_t serial_;
-  mutable bool cached_ = false;
-  mutable PlacedShape placed_;
-  mutable Vec3 cachedCenter_{};
-  mutable Dimensions cachedDimensions_{};
-  mutable std::vector<Link> chain_;  // from the collider's transform up to the root
+  mutable std::unique_ptr<ShapeCache> cache_;  // made at the first CurrentShape()
 };
 
 }  // namespace zx

@@ -13,6 +13,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeBounds.h"
@@ -114,14 +115,8 @@ struct PhysicsSystem::MoveContext {
     CollisionShape shape{};
     Bounds bounds{};
   };
-  bool scan = false;  // shapes worked out afresh and feet found as a scan does
-  std::vector<Rigidbody*> moving;             // the live bodies, by creation order
-  std::vector<const GameObject*> bodyObjects;  // their objects, sorted by address
+  bool scan = false;  // shapes worked out afresh as a scan does
   std::vector<Piece> ground;  // the solid colliders of the ground mask, by creation order
-  // The usable colliders on the bodies' objects, sorted by object.
-  std::vector<std::pair<const GameObject*, const Collider*>> feet;
-
-  bool HasBody(const GameObject* o) const { return std::binary_search(bodyObjects.begin(), bodyObjects.end(), o); }
 
   // True when a vertical line through `p` passes beside the bounds. For a box
   // that is the exact test's own first check, on the same numbers.
@@ -186,7 +181,8 @@ void PhysicsSystem::EraseEntry(std::vector<Entry>& list, std::uint64_t serial) {
 }
 
 void PhysicsSystem::Register(Collider& c) {
-  const Entry entry{c.serial(), c.id(), &c, ListOf(c.layer())};
+  const Entry entry{c.serial(), c.id(), &c, &c.gameObject(), ListOf(c.layer())};
+  feetStale_ = true;
   InsertEntry(colliders_, entry);
   if (entry.layer != kNoLayer) InsertEntry(byLayer_[entry.layer], entry);
 }
@@ -197,10 +193,18 @@ void PhysicsSystem::Unregister(Collider& c) {
   if (at == colliders_.end() || at->serial != c.serial()) return;
   if (at->layer != kNoLayer) EraseEntry(byLayer_[at->layer], at->serial);
   colliders_.erase(at);
+  feetStale_ = true;
 }
 
-void PhysicsSystem::Register(Rigidbody& b) { InsertBySerial(bodies_, BodyEntry{b.serial(), b.id()}); }
-void PhysicsSystem::Unregister(Rigidbody& b) { EraseById(bodies_, b.id()); }
+void PhysicsSystem::Register(Rigidbody& b) {
+  InsertBySerial(bodies_, BodyEntry{b.serial(), b.id(), &b, &b.gameObject(), &b.transform()});
+  feetStale_ = true;
+}
+
+void PhysicsSystem::Unregister(Rigidbody& b) {
+  EraseById(bodies_, b.id());
+  feetStale_ = true;
+}
 
 void PhysicsSystem::SyncLayers() const {
   const std::uint64_t changes = ObjectLayer::Changes();
@@ -344,9 +348,47 @@ std::optional<RaycastHit> PhysicsSystem::RaycastByLayer(Vec3 origin, Vec3 direct
 
 void PhysicsSystem::OnPhysicsStep() {
   unloading_ = false;
+  seen_.assign(colliders_.size(), Seen::Unknown);
   MoveBodies();
   UpdateContacts();
 }
+
+void PhysicsSystem::RefreshFeet() {
+  if (!feetStale_) return;
+  feetStale_ = false;
+  // By object, and by creation order within one (the indices grow with it).
+  std::vector<std::pair<const GameObject*, std::uint32_t>> byObject;
+  byObject.reserve(colliders_.size());
+  for (std::uint32_t k = 0; k < colliders_.size(); ++k) byObject.emplace_back(colliders_[k].object, k);
+  std::sort(byObject.begin(), byObject.end());
+  footIndex_.clear();
+  bodyObjects_.clear();
+  for (std::uint32_t b = 0; b < bodies_.size(); ++b) {
+    BodyEntry& e = bodies_[b];
+    bodyObjects_.emplace_back(e.object, b);
+    auto at = std::lower_bound(byObject.begin(), byObject.end(), std::pair<const GameObject*, std::uint32_t>{e.object, 0});
+    e.firstFoot = static_cast<std::uint32_t>(footIndex_.size());
+    for (; at != byObject.end() && at->first == e.object; ++at) footIndex_.push_back(at->second);
+    e.footCount = static_cast<std::uint32_t>(footIndex_.size()) - e.firstFoot;
+  }
+  std::sort(bodyObjects_.begin(), bodyObjects_.end());
+}
+
+// As a body that the scan would move: registered means live, and the world
+// check is the one detail::ResolveComponent makes.
+bool PhysicsSystem::HasLiveBody(const GameObject* object, std::uint32_t world) const {
+  auto at = std::lower_bound(bodyObjects_.begin(), bodyObjects_.end(), std::pair<const GameObject*, std::uint32_t>{object, 0});
+  for (; at != bodyObjects_.end() && at->first == object; ++at)
+    if (bodies_[at->second].id.world == world && !object->IsDestroyed()) return true;
+  return false;
+}
+
+namespace {
+std::uint32_t CurrentWorldId() {
+  const World* world = World::Current();
+  return world ? world->id() : 0;
+}
+}  // namespace
 
 void PhysicsSystem::MoveBodies() {
   if (bodies_.empty()) return;
@@ -354,75 +396,118 @@ void PhysicsSystem::MoveBodies() {
   if (!move_) move_ = std::make_unique<MoveContext>();
   MoveContext& context = *move_;
   context.scan = bruteForce;
-  context.moving.clear();
-  context.bodyObjects.clear();
   context.ground.clear();
-  context.feet.clear();
+  if (bruteForce) {
+    ScanBodies(dt, context);
+    return;
+  }
+  // Each body's records are read once, in one visit: whether it moves, its
+  // velocity, its transform and its own colliders. Whether a ground collider
+  // rides on a body comes from the registrations, so no pass over the
+  // bodies goes before.
+  RefreshFeet();
+  const std::uint32_t world = CurrentWorldId();
+  for (Collider* c : LiveColliders(groundMask)) {
+    if (c->isTrigger) continue;
+    bool carried = false;
+    for (const GameObject* o = &c->gameObject(); o && !carried; o = o->parent()) carried = HasLiveBody(o, world);
+    MoveContext::Piece& piece = context.ground.emplace_back(MoveContext::Piece{c, carried});
+    if (carried) continue;
+    const Collider::PlacedShape& placed = c->CurrentShape();
+    piece.shape = placed.shape;
+    piece.bounds = placed.bounds;
+  }
+  for (const BodyEntry& e : bodies_) {
+    if (e.id.world != world || e.object->IsDestroyed()) continue;
+    if (e.body->isKinematic) {
+      e.body->onGround_ = false;
+      continue;
+    }
+    MoveBody(e, dt, context);
+  }
+}
+
+// The reference for MoveBodies: every body and collider looked up and
+// checked afresh, shapes worked out from the transforms.
+void PhysicsSystem::ScanBodies(float dt, MoveContext& context) {
+  std::vector<Rigidbody*> moving;
   for (const BodyEntry& e : bodies_) {
     auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id));
     if (!body || !body->isActiveAndEnabled() || body->gameObject().IsDestroyed()) continue;
-    context.moving.push_back(body);
-    context.bodyObjects.push_back(&body->gameObject());
+    moving.push_back(body);
   }
-  std::sort(context.bodyObjects.begin(), context.bodyObjects.end());
-  if (bruteForce) {
-    for (Collider* c : LiveColliders())
-      if (!c->isTrigger && Layers::Contains(groundMask, c->layer())) context.ground.push_back({c, true});
-  } else {
-    for (const Entry& e : colliders_)
-      if (context.HasBody(&e.collider->gameObject()) && Usable(e.collider))
-        context.feet.emplace_back(&e.collider->gameObject(), e.collider);
-    std::stable_sort(context.feet.begin(), context.feet.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (Collider* c : LiveColliders(groundMask)) {
-      if (c->isTrigger) continue;
-      bool carried = false;
-      for (const GameObject* o = &c->gameObject(); o && !carried; o = o->parent()) carried = context.HasBody(o);
-      MoveContext::Piece& piece = context.ground.emplace_back(MoveContext::Piece{c, carried});
-      if (carried) continue;
-      const Collider::PlacedShape& placed = c->CurrentShape();
-      piece.shape = placed.shape;
-      piece.bounds = placed.bounds;
-    }
-  }
-  for (Rigidbody* body : context.moving) {
+  for (Collider* c : LiveColliders())
+    if (!c->isTrigger && Layers::Contains(groundMask, c->layer())) context.ground.push_back({c, true});
+  for (Rigidbody* body : moving) {
     if (body->isKinematic) {
       body->onGround_ = false;
       continue;
     }
-    MoveBody(*body, dt, context);
+    ScanMoveBody(*body, dt, context);
   }
 }
 
-float PhysicsSystem::FootHeight(const Rigidbody& body, const MoveContext& context) const {
+float PhysicsSystem::FootHeight(const BodyEntry& entry, const Transform::Pose& pose) {
   std::optional<float> lowest;
-  const auto consider = [&](float bottom) {
-    if (!lowest || bottom < *lowest) lowest = bottom;
-  };
-  if (context.scan) {
-    for (const auto& c : body.gameObject().components()) {
-      const auto* collider = dynamic_cast<const Collider*>(c.get());
-      if (Usable(collider) && !collider->isTrigger) consider(collider->WorldShape().Bottom());
+  // The body's colliders are on its object, so its pose places them all;
+  // each is live (registered) and its object is not being destroyed (the
+  // body moves), which is what the contacts would check.
+  for (std::uint32_t i = entry.firstFoot; i < entry.firstFoot + entry.footCount; ++i) {
+    const std::uint32_t k = footIndex_[i];
+    const Collider& c = *colliders_[k].collider;
+    if (c.isTrigger) {
+      seen_[k] = Seen::Trigger;
+      continue;
     }
-  } else {
-    const GameObject* object = &body.gameObject();
-    auto at = std::lower_bound(context.feet.begin(), context.feet.end(), object,
-                               [](const auto& entry, const GameObject* o) { return entry.first < o; });
-    for (; at != context.feet.end() && at->first == object; ++at)
-      if (!at->second->isTrigger) consider(at->second->CurrentShape().shape.Bottom());
+    seen_[k] = Seen::Solid;
+    const float bottom = c.ShapeAt(pose).Bottom();
+    if (!lowest || bottom < *lowest) lowest = bottom;
+  }
+  return lowest ? *lowest : pose.position.y;
+}
+
+float PhysicsSystem::ScanFootHeight(const Rigidbody& body) const {
+  std::optional<float> lowest;
+  for (const auto& c : body.gameObject().components()) {
+    const auto* collider = dynamic_cast<const Collider*>(c.get());
+    if (!Usable(collider) || collider->isTrigger) continue;
+    const float bottom = collider->WorldShape().Bottom();
+    if (!lowest || bottom < *lowest) lowest = bottom;
   }
   return lowest ? *lowest : body.transform().position().y;
 }
 
-void PhysicsSystem::MoveBody(Rigidbody& body, float dt, const MoveContext& context) {
+void PhysicsSystem::MoveBody(const BodyEntry& entry, float dt, const MoveContext& context) {
+  Rigidbody& body = *entry.body;
+  if (body.useGravity) body.velocity += gravity * dt;
+  Transform& t = *entry.transform;
+  // The world pose's position is position() to the bit: the same walk and arithmetic.
+  const Transform::Pose pose = t.WorldPose();
+  const float footBefore = FootHeight(entry, pose);
+  const Vec3 move = body.velocity * dt;
+  Vec3 position = pose.position + move;
+  body.onGround_ = false;
+  if (body.velocity.y <= 0) {
+    // Looks down over the whole fall of this step, so no floor is skipped.
+    const Vec3 probe{position.x, footBefore + kGroundSkin, position.z};
+    const auto floor = context.Down(probe, kGroundSkin - move.y, entry.object);
+    if (floor) {
+      position.y += floor->point.y - (footBefore + move.y);
+      body.velocity.y = 0;
+      body.onGround_ = true;
+    }
+  }
+  t.SetPosition(position);
+}
+
+void PhysicsSystem::ScanMoveBody(Rigidbody& body, float dt, const MoveContext& context) {
   if (body.useGravity) body.velocity += gravity * dt;
   Transform& t = body.transform();
-  const float footBefore = FootHeight(body, context);
+  const float footBefore = ScanFootHeight(body);
   const Vec3 move = body.velocity * dt;
   Vec3 position = t.position() + move;
   body.onGround_ = false;
   if (body.velocity.y <= 0) {
-    // Looks down over the whole fall of this step, so no floor is skipped.
     const Vec3 probe{position.x, footBefore + kGroundSkin, position.z};
     const auto floor = context.Down(probe, kGroundSkin - move.y, &body.gameObject());
     if (floor) {
@@ -473,24 +558,36 @@ std::vector<PhysicsSystem::Contact> PhysicsSystem::ScanContacts() const {
 // a world batch an enabled rigidbody on an active object is live, so
 // registered, and the colliders here are all on active objects. Each such
 // object's first rigidbody is the one Collider::attachedRigidbody would look at.
+// A registered collider is live, so it is usable unless its object waits for
+// destruction; the colliders on the moved bodies were seen this step already.
 std::vector<PhysicsSystem::Contact> PhysicsSystem::PairedContacts() const {
-  std::vector<Collider*> live;
+  struct Live {
+    const Entry* entry;
+    bool trigger;
+  };
+  std::vector<Live> live;
   live.reserve(colliders_.size());
   bool anyTrigger = false;
-  for (const Entry& e : colliders_)
-    if (Usable(e.collider)) {
-      live.push_back(e.collider);
-      anyTrigger = anyTrigger || e.collider->isTrigger;
+  for (std::size_t k = 0; k < colliders_.size(); ++k) {
+    const Entry& e = colliders_[k];
+    const Seen seen = k < seen_.size() ? seen_[k] : Seen::Unknown;
+    bool trigger = seen == Seen::Trigger;
+    if (seen == Seen::Unknown) {
+      if (e.object->IsDestroyed()) continue;
+      trigger = e.collider->isTrigger;
     }
+    live.push_back({&e, trigger});
+    anyTrigger = anyTrigger || trigger;
+  }
   if (!anyTrigger) return {};
+  const std::uint32_t world = CurrentWorldId();
   std::vector<std::pair<const GameObject*, Rigidbody*>> firstBody;  // sorted by object
   for (const BodyEntry& e : bodies_)
-    if (auto* body = static_cast<Rigidbody*>(detail::ResolveComponent(e.id)))
-      firstBody.emplace_back(&body->gameObject(), body->gameObject().GetComponent<Rigidbody>());
+    if (e.id.world == world) firstBody.emplace_back(e.object, e.object->GetComponent<Rigidbody>());
   std::sort(firstBody.begin(), firstBody.end());
-  const auto attached = [&](const Collider& c) -> Rigidbody* {
+  const auto attached = [&](const GameObject* object) -> Rigidbody* {
     if (firstBody.empty()) return nullptr;
-    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+    for (const GameObject* o = object; o; o = o->parent()) {
       auto it = std::lower_bound(firstBody.begin(), firstBody.end(), o,
                                  [](const auto& entry, const GameObject* key) { return entry.first < key; });
       if (it != firstBody.end() && it->first == o && it->second && it->second->enabled()) return it->second;
@@ -500,26 +597,26 @@ std::vector<PhysicsSystem::Contact> PhysicsSystem::PairedContacts() const {
   std::vector<Rigidbody*> bodies(live.size());
   std::vector<std::size_t> carried;  // the colliders on a body, in creation order
   for (std::size_t k = 0; k < live.size(); ++k)
-    if ((bodies[k] = attached(*live[k]))) carried.push_back(k);
+    if ((bodies[k] = attached(live[k].entry->object))) carried.push_back(k);
   if (carried.empty()) return {};
   std::vector<const Collider::PlacedShape*> placed(live.size(), nullptr);
   const auto shapeOf = [&](std::size_t k) -> const Collider::PlacedShape& {
-    if (!placed[k]) placed[k] = &live[k]->CurrentShape();
+    if (!placed[k]) placed[k] = &live[k].entry->collider->CurrentShape();
     return *placed[k];
   };
   std::vector<Contact> out;
   const auto tryPair = [&](std::size_t i, std::size_t j) {
-    if (j == i || (live[j]->isTrigger && j < i)) return;  // two triggers pair once, led by the older
+    if (j == i || (live[j].trigger && j < i)) return;  // two triggers pair once, led by the older
     Rigidbody* a = bodies[i];
     Rigidbody* b = bodies[j];
-    if ((!a && !b) || a == b || &live[j]->gameObject() == &live[i]->gameObject()) return;
+    if ((!a && !b) || a == b || live[j].entry->object == live[i].entry->object) return;
     const Collider::PlacedShape& p = shapeOf(i);
     const Collider::PlacedShape& q = shapeOf(j);
     if (!Apart(p.bounds, q.bounds) && p.shape.Overlaps(q.shape))
-      out.push_back({live[i]->serial(), live[j]->serial(), live[i]->id(), live[j]->id()});
+      out.push_back({live[i].entry->serial, live[j].entry->serial, live[i].entry->id, live[j].entry->id});
   };
   for (std::size_t i = 0; i < live.size(); ++i) {
-    if (!live[i]->isTrigger) continue;
+    if (!live[i].trigger) continue;
     if (bodies[i]) {
       for (std::size_t j = 0; j < live.size(); ++j) tryPair(i, j);
     } else {

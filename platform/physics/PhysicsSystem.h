@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/FrameSystem.h"
 #include "platform/core/Ids.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/CollisionShape.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/QueryTriggers.h"
@@ -90,6 +92,7 @@ private:
     // Valid while registered: a collider unregisters when it stops being
     // live, before the world frees it.
     Collider* collider;
+    const GameObject* object;  // the collider's, for the step to read without the collider
     int layer;  // the list it is kept in; kNoLayer for a number outside 0..31
   };
   static constexpr int kNoLayer = -1;
@@ -120,11 +123,20 @@ private:
                                                 const GameObject* ignore);
   std::optional<RaycastHit> RaycastByLayer(Vec3 origin, Vec3 direction, float maxDistance, LayerMask mask,
                                            QueryTriggers triggers, const GameObject* ignore) const;
+  struct BodyEntry;
   void MoveBodies();
   // What moving the bodies of one step reads, gathered once for all of them.
   struct MoveContext;
-  void MoveBody(Rigidbody& body, float dt, const MoveContext& context);
-  float FootHeight(const Rigidbody& body, const MoveContext& context) const;
+  void ScanBodies(float dt, MoveContext& context);
+  void MoveBody(const BodyEntry& entry, float dt, const MoveContext& context);
+  void ScanMoveBody(Rigidbody& body, float dt, const MoveContext& context);
+  float FootHeight(const BodyEntry& entry, const Transform::Pose& pose);
+  float ScanFootHeight(const Rigidbody& body) const;
+  // True when some registered body of the world being run sits on `object`,
+  // which is not waiting for destruction.
+  bool HasLiveBody(const GameObject* object, std::uint32_t world) const;
+  // Brings the feet lists and the body objects up to date with the registrations.
+  void RefreshFeet();
   std::vector<Contact> CurrentContacts() const;
   std::vector<Contact> ScanContacts() const;
   std::vector<Contact> PairedContacts() const;
@@ -136,11 +148,30 @@ private:
   // with the objects' layers lazily, when a query finds that a layer changed.
   mutable std::array<std::vector<Entry>, Layers::kCount> byLayer_;
   mutable std::uint64_t layerChanges_ = 0;
+  // A registered body with what the step reads of it, so that it goes to
+  // the body's records only: the pointers are valid while it is registered
+  // (a body unregisters when it stops being live, before the world frees it).
   struct BodyEntry {
     std::uint64_t serial;
     ComponentId id;
+    Rigidbody* body;
+    GameObject* object;
+    Transform* transform;  // the object's, which it keeps for life
+    // Its object's colliders: footIndex_[firstFoot, firstFoot + footCount)
+    // are their places in colliders_, in creation order.
+    std::uint32_t firstFoot = 0, footCount = 0;
   };
   std::vector<BodyEntry> bodies_;  // by creation order
+  // The feet lists, and the registered bodies' objects (sorted, with the
+  // body's place in bodies_), rebuilt only after a collider or a body was
+  // registered or unregistered: those are the only changes that alter them.
+  std::vector<std::uint32_t> footIndex_;
+  std::vector<std::pair<const GameObject*, std::uint32_t>> bodyObjects_;
+  bool feetStale_ = true;
+  // What this step found out about each entry of colliders_ while moving
+  // the bodies (see Seen), so that the contacts need not read it again.
+  enum class Seen : std::uint8_t { Unknown, Solid, Trigger };
+  std::vector<Seen> seen_;
   std::vector<Contact> contacts_;  // sorted
   std::unique_ptr<MoveContext> move_;  // kept between steps for its buffers
   bool unloading_ = false;

@@ -13,12 +13,17 @@ namespace zx {
 // only by code. Only the velocity and the resting contact are simulated:
 // bodies pass through one another and through walls.
 class Rigidbody : public Component {
+  friend class PhysicsSystem;
+  // First, with the flags and the velocity: they fill the base's last bytes,
+  // so what the physics step reads and writes shares as few cache lines as it can.
+  bool onGround_ = false;
+
 public:
   Rigidbody();
 
-  Vec3 velocity{};
   bool useGravity = true;
   bool isKinematic = false;
+  Vec3 velocity{};
   float mass = 1;  // kept for the scene; the simulation does not use it
 
   // True when the last physics step left the body resting on a ground collider.
@@ -29,9 +34,7 @@ public:
   void OnDisable() override;
 
 private:
-  friend class PhysicsSystem;
   std::uint64_t serial_;
-  bool onGround_ = false;
 };
 
 }  // namespace zx

@@ -8,8 +8,7 @@
 
 namespace zx {
 
-CollisionShape SphereCollider::WorldShape() const {
-  const Transform::Pose pose = transform().WorldPose();
+CollisionShape SphereCollider::ShapeAt(const Transform::Pose& pose) const {
   const Vec3 s = pose.scale;
   const float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
   return CollisionShape::Sphere(pose.TransformPoint(center), radius * scale);

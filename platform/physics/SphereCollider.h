@@ -9,7 +9,7 @@ class SphereCollider : public Collider {
 public:
   float radius = 0.5f;
 
-  CollisionShape WorldShape() const override;
+  CollisionShape ShapeAt(const Transform::Pose& pose) const override;
 
 protected:
   Dimensions OwnDimensions() const override { return {{radius, 0, 0}, 0}; }

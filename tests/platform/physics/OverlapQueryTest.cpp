@@ -152,6 +152,28 @@ TEST_F(PhysicsOverlap, ShapesFollowTheTransformButDoNotRotate) {
   EXPECT_EQ(NamesOf(Physics::OverlapSphere({10 + 1.41421f + 0.95f, 1.41421f + 0.95f, 0}, 0.01f)), (Names{"Child"}));
 }
 
+// Each collider keeps its world shape with the transforms it came from: a
+// change of parent, or a move of a parent, must be seen at the next query.
+TEST_F(PhysicsOverlap, ShapesFollowAChangeOfParent) {
+  GameObject& holder = Object("Holder", {10, 0, 0});
+  GameObject& crate = Box("Crate", {0, 0, 0}, {1, 1, 1}).gameObject();
+  const auto at = [](float x) { return NamesOf(Physics::OverlapSphere({x, 0, 0}, 0.1f)); };
+  EXPECT_EQ(at(0), (Names{"Crate"}));
+  crate.SetParent(&holder);  // keeps its local place: now at x 10
+  EXPECT_EQ(at(0), Names{});
+  EXPECT_EQ(at(10), (Names{"Crate"}));
+  holder.transform().localPosition = {20, 0, 0};
+  EXPECT_EQ(at(10), Names{});
+  EXPECT_EQ(at(20), (Names{"Crate"}));
+  GameObject& outer = Object("Outer", {-20, 0, 0});
+  holder.SetParent(&outer);  // a parent two levels up
+  EXPECT_EQ(at(0), (Names{"Crate"}));
+  crate.SetParent(nullptr);  // a root again, back at x 0
+  outer.transform().localPosition = {5, 0, 0};
+  EXPECT_EQ(at(0), (Names{"Crate"}));
+  EXPECT_EQ(at(25), Names{});
+}
+
 TEST_F(PhysicsOverlap, CapsuleAxisAndScale) {
   CapsuleCollider& lying = Capsule("Lying", {0, 0, 0}, 0.5f, 4);
   lying.direction = 0;  // along x: segment -1.5..1.5

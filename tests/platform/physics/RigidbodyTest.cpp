@@ -112,6 +112,29 @@ TEST_F(PhysicsBody, CapsuleRestsOnItsLowestPoint) {
   EXPECT_NEAR(Height(body), 0.9f, 1e-4);
 }
 
+// The step keeps a list of each body's colliders between steps: a collider
+// added or switched off later must change where the body stands.
+TEST_F(PhysicsBody, StandsOnTheCollidersItHasAtThatStep) {
+  Floor(0);
+  GameObject& unit = Object("Unit", {0, 3, 0});
+  Rigidbody& body = unit.AddComponent<Rigidbody>();
+  Steps(5);
+  ASSERT_FALSE(body.IsOnGround());
+  auto& legs = unit.AddComponent<CapsuleCollider>();
+  legs.radius = 0.4f;
+  legs.height = 2;
+  legs.center = {0, -1, 0};  // reaches 2 below the object
+  Steps(150);
+  EXPECT_NEAR(Height(body), 2, 1e-4) << "rests on the capsule added in the air";
+  EXPECT_TRUE(body.IsOnGround());
+  legs.SetEnabled(false);
+  Steps(1);
+  EXPECT_FALSE(body.IsOnGround()) << "no collider: the object's own point is its foot";
+  Steps(150);
+  EXPECT_NEAR(Height(body), 0, 1e-4);
+  EXPECT_TRUE(body.IsOnGround());
+}
+
 TEST_F(PhysicsBody, JumpsOffAndComesBackToRest) {
   Floor(0);
   Rigidbody& body = Crate(0);

@@ -151,6 +151,30 @@ TEST_F(PhysicsTriggers, TwoTriggersMakeOneContact) {
   EXPECT_EQ(TakeLog(), (Lines{"Big enter Small/Player", "Small enter Big/Untagged"}));
 }
 
+// A body that the step moves (not kinematic) has its colliders read while
+// it is moved; a change between steps still counts at the next one.
+TEST_F(PhysicsTriggers, AMovingBodysColliderCountsAsItIsAtThatStep) {
+  GameObject& wall = Box("Wall", {0, 0, 0}, {2, 2, 2}).gameObject();
+  wall.AddComponent<ContactProbe>("Wall", &log);
+  SphereCollider& ball = Sphere("Ball", {0, 0, 0}, 0.5f);
+  ball.gameObject().AddComponent<Rigidbody>().useGravity = false;
+  ball.gameObject().AddComponent<ContactProbe>("Ball", &log);
+  Steps(1);
+  EXPECT_EQ(TakeLog(), Lines{}) << "two solid colliders";
+  ball.isTrigger = true;
+  Steps(1);
+  EXPECT_EQ(TakeLog(), (Lines{"Ball enter Wall/Untagged", "Wall enter Ball/Untagged"}));
+  ball.isTrigger = false;
+  Steps(1);
+  EXPECT_EQ(TakeLog(), (Lines{"Ball exit Wall/Untagged", "Wall exit Ball/Untagged"}));
+  wall.GetComponent<BoxCollider>()->isTrigger = true;
+  Steps(1);
+  EXPECT_EQ(TakeLog(), (Lines{"Wall enter Ball/Untagged", "Ball enter Wall/Untagged"}));
+  world().Destroy(ball.gameObject());
+  Steps(1);
+  EXPECT_EQ(TakeLog(), (Lines{"Wall exit Ball/Untagged"}));
+}
+
 TEST_F(PhysicsTriggers, DeactivatedObjectLeavesAtTheNextStep) {
   Zone();
   GameObject& hero = Hero({0, 0, 0});
