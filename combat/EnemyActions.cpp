@@ -178,7 +178,9 @@ void EnemyActions::SetTrigger(const std::string& trigger) {
 }
 
 void EnemyActions::SetMovementSpeed(float speed) {
-  if (zx::Animator* anim = animator.get()) anim->SetFloat("MovementSpeed", speed);
+  // Every walker sets it every frame: by its id, looked up once.
+  static const zx::AnimatorParameters::Id kMovementSpeed = zx::AnimatorParameters::IdOf("MovementSpeed");
+  if (zx::Animator* anim = animator.get()) anim->SetFloatById(kMovementSpeed, speed);
 }
 
 void EnemyActions::FaceDirection(DIRECTION dir) {
