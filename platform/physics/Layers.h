@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -28,6 +29,11 @@ public:
   // The mask of one layer number; 0 for a number outside 0..31.
   static constexpr LayerMask Bit(int layer) { return layer >= 0 && layer < kCount ? LayerMask{1} << layer : 0; }
   static constexpr bool Contains(LayerMask mask, int layer) { return (mask & Bit(layer)) != 0; }
+  // Calls `visit(layer)` for each layer in the mask, lowest number first.
+  template <class Visit>
+  static void ForEachIn(LayerMask mask, Visit visit) {
+    for (; mask != 0; mask &= mask - 1) visit(std::countr_zero(mask));
+  }
   // The mask of the named layers: Layers::Mask("Player", "Enemy"). Unknown
   // names are logged and left out.
   template <class... Names>

@@ -243,12 +243,12 @@ std::vector<Collider*> PhysicsSystem::LiveColliders(LayerMask mask) const {
   SyncLayers();
   std::vector<const Entry*> found;
   int lists = 0;
-  for (int layer = 0; layer < Layers::kCount; ++layer) {
-    if (!Layers::Contains(mask, layer) || byLayer_[layer].empty()) continue;
+  Layers::ForEachIn(mask, [&](int layer) {
+    if (byLayer_[layer].empty()) return;
     ++lists;
     for (const Entry& e : byLayer_[layer])
       if (Usable(e.collider)) found.push_back(&e);
-  }
+  });
   if (lists > 1)
     std::sort(found.begin(), found.end(), [](const Entry* a, const Entry* b) { return a->serial < b->serial; });
   std::vector<Collider*> out;
@@ -281,8 +281,7 @@ std::vector<Collider*> PhysicsSystem::OverlapByLayer(const CollisionShape& query
   const Bounds bounds = BoundsOf(query);
   std::vector<const Entry*> found;
   int lists = 0;
-  for (int layer = 0; layer < Layers::kCount; ++layer) {
-    if (!Layers::Contains(mask, layer) || byLayer_[layer].empty()) continue;
+  Layers::ForEachIn(mask, [&](int layer) {
     const std::size_t before = found.size();
     for (const Entry& e : byLayer_[layer]) {
       const Collider* c = e.collider;
@@ -291,7 +290,7 @@ std::vector<Collider*> PhysicsSystem::OverlapByLayer(const CollisionShape& query
       if (!Apart(placed.bounds, bounds) && placed.shape.Overlaps(query)) found.push_back(&e);
     }
     if (found.size() > before) ++lists;
-  }
+  });
   if (lists > 1)
     std::sort(found.begin(), found.end(), [](const Entry* a, const Entry* b) { return a->serial < b->serial; });
   std::vector<Collider*> out;
@@ -329,8 +328,7 @@ std::optional<RaycastHit> PhysicsSystem::RaycastByLayer(Vec3 origin, Vec3 direct
   SyncLayers();
   std::optional<RaycastHit> best;
   std::uint64_t bestSerial = 0;
-  for (int layer = 0; layer < Layers::kCount; ++layer) {
-    if (!Layers::Contains(mask, layer)) continue;
+  Layers::ForEachIn(mask, [&](int layer) {
     for (const Entry& e : byLayer_[layer]) {
       Collider* c = e.collider;
       if (!Usable(c) || &c->gameObject() == ignore || (c->isTrigger && triggers == QueryTriggers::Ignore)) continue;
@@ -342,7 +340,7 @@ std::optional<RaycastHit> PhysicsSystem::RaycastByLayer(Vec3 origin, Vec3 direct
         bestSerial = e.serial;
       }
     }
-  }
+  });
   return best;
 }
 

@@ -1,6 +1,8 @@
 // Layer masks, names the game defined, and what the table refuses.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Layers.h"
@@ -25,6 +27,19 @@ TEST(PhysicsLayers, MaskHasOneBitPerNamedLayer) {
   EXPECT_FALSE(Layers::Contains(kAllLayers, -1));
   EXPECT_EQ(Layers::LayerToName(32), "");
   EXPECT_EQ(Layers::LayerToName(-1), "");
+}
+
+TEST(PhysicsLayers, EachLayerOfAMaskIsVisitedOnceLowestFirst) {
+  auto visited = [](LayerMask mask) {
+    std::vector<int> layers;
+    Layers::ForEachIn(mask, [&](int layer) { layers.push_back(layer); });
+    return layers;
+  };
+  EXPECT_TRUE(visited(0).empty());
+  EXPECT_EQ(visited(Layers::Bit(0) | Layers::Bit(9) | Layers::Bit(31)), (std::vector<int>{0, 9, 31}));
+  std::vector<int> all(Layers::kCount);
+  for (int layer = 0; layer < Layers::kCount; ++layer) all[static_cast<std::size_t>(layer)] = layer;
+  EXPECT_EQ(visited(kAllLayers), all);
 }
 
 TEST(PhysicsLayers, UnknownNamesAreLoggedAndLeftOut) {
