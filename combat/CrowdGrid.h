@@ -132,7 +132,9 @@ void CrowdGrid::ForEachNearest(zx::Vec3 here, Visit visit, Bound bound) const {
 
 template <class Visit, class Bound>
 void CrowdGrid::ScanStrip(std::int64_t strip, zx::Vec3 here, const Window& window, Visit& visit, Bound& bound) const {
-  const auto [begin, end] = Strip(strip);
+  // Plain names, not a structured binding: the lambdas below capture them.
+  const std::pair<std::size_t, std::size_t> run = Strip(strip);
+  const std::size_t begin = run.first, end = run.second;
   const std::size_t from = FirstNotBefore(begin, end, here.x);
   // Along the street the gap only grows both ways from here, and a distance
   // is never shorter than its part along the street: the entries are read
