@@ -481,40 +481,32 @@ void PhysicsSystem::MoveBody(const BodyEntry& entry, float dt, const MoveContext
   Transform& t = *entry.transform;
   // The world pose's position is position() to the bit: the same walk and arithmetic.
   const Transform::Pose pose = t.WorldPose();
-  const float footBefore = FootHeight(entry, pose);
-  const Vec3 move = body.velocity * dt;
-  Vec3 position = pose.position + move;
-  body.onGround_ = false;
-  if (body.velocity.y <= 0) {
-    // Looks down over the whole fall of this step, so no floor is skipped.
-    const Vec3 probe{position.x, footBefore + kGroundSkin, position.z};
-    const auto floor = context.Down(probe, kGroundSkin - move.y, entry.object);
-    if (floor) {
-      position.y += floor->point.y - (footBefore + move.y);
-      body.velocity.y = 0;
-      body.onGround_ = true;
-    }
-  }
-  t.SetPosition(position);
+  t.SetPosition(Landed(body, pose.position, FootHeight(entry, pose), dt, entry.object, context));
 }
 
 void PhysicsSystem::ScanMoveBody(Rigidbody& body, float dt, const MoveContext& context) {
   if (body.useGravity) body.velocity += gravity * dt;
   Transform& t = body.transform();
   const float footBefore = ScanFootHeight(body);
+  t.SetPosition(Landed(body, t.position(), footBefore, dt, &body.gameObject(), context));
+}
+
+Vec3 PhysicsSystem::Landed(Rigidbody& body, Vec3 from, float footBefore, float dt, const GameObject* self,
+                           const MoveContext& context) {
   const Vec3 move = body.velocity * dt;
-  Vec3 position = t.position() + move;
+  Vec3 position = from + move;
   body.onGround_ = false;
   if (body.velocity.y <= 0) {
+    // Looks down over the whole fall of this step, so no floor is skipped.
     const Vec3 probe{position.x, footBefore + kGroundSkin, position.z};
-    const auto floor = context.Down(probe, kGroundSkin - move.y, &body.gameObject());
+    const auto floor = context.Down(probe, kGroundSkin - move.y, self);
     if (floor) {
       position.y += floor->point.y - (footBefore + move.y);
       body.velocity.y = 0;
       body.onGround_ = true;
     }
   }
-  t.SetPosition(position);
+  return position;
 }
 
 std::vector<PhysicsSystem::Contact> PhysicsSystem::CurrentContacts() const {

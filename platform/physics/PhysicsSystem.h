@@ -130,6 +130,11 @@ private:
   void ScanBodies(float dt, MoveContext& context);
   void MoveBody(const BodyEntry& entry, float dt, const MoveContext& context);
   void ScanMoveBody(Rigidbody& body, float dt, const MoveContext& context);
+  // Where `body`, at `from` with its feet at `footBefore`, ends this step:
+  // moved by its velocity and set down on a floor it reaches (its speed and
+  // ground flag follow).
+  static Vec3 Landed(Rigidbody& body, Vec3 from, float footBefore, float dt, const GameObject* self,
+                     const MoveContext& context);
   float FootHeight(const BodyEntry& entry, const Transform::Pose& pose);
   float ScanFootHeight(const Rigidbody& body) const;
   // True when some registered body of the world being run sits on `object`,

@@ -475,19 +475,30 @@ std::shared_ptr<AnimatorController> EventAtStartController() {
   return c;
 }
 
+// `count` units, each an animator playing that clip with a receiver of its events.
+struct EventUnits {
+  std::vector<Animator*> animators;
+  std::vector<AnimTestReceiver*> receivers;
+};
+EventUnits MakeEventUnits(Engine& engine, int count) {
+  EventUnits units;
+  for (int i = 0; i < count; ++i) {
+    GameObject& o = engine.world().CreateObject("Unit" + std::to_string(i));
+    units.receivers.push_back(&o.AddComponent<AnimTestReceiver>());
+    units.animators.push_back(&o.AddComponent<Animator>());
+    units.animators.back()->controller = EventAtStartController();
+  }
+  return units;
+}
+
 TEST(AnimatorWalk, AFrameTicksTheAnimatorsThatWereOnWhenItBegan) {
   // The first animator's event turns the second off and a new one on: the
   // frame skips the second, does not tick the new one yet, and still ticks
   // the one after them all.
   Engine engine(testsupport::QuietOptions());
-  std::vector<Animator*> animators;
-  std::vector<AnimTestReceiver*> receivers;
-  for (int i = 0; i < 3; ++i) {
-    GameObject& o = engine.world().CreateObject("Unit" + std::to_string(i));
-    receivers.push_back(&o.AddComponent<AnimTestReceiver>());
-    animators.push_back(&o.AddComponent<Animator>());
-    animators.back()->controller = EventAtStartController();
-  }
+  EventUnits units = MakeEventUnits(engine, 3);
+  std::vector<Animator*>& animators = units.animators;
+  std::vector<AnimTestReceiver*>& receivers = units.receivers;
   GameObject& late = engine.world().CreateObject("Late");
   Animator& lateAnimator = late.AddComponent<Animator>();
   lateAnimator.controller = EventAtStartController();
@@ -512,14 +523,9 @@ TEST(AnimatorWalk, AFrameTicksTheAnimatorsThatWereOnWhenItBegan) {
 
 TEST(AnimatorWalk, OneTurnedOffAndOnAgainInTheFrameStillPlaysAndGoneOnesAreLeftOut) {
   Engine engine(testsupport::QuietOptions());
-  std::vector<Animator*> animators;
-  std::vector<AnimTestReceiver*> receivers;
-  for (int i = 0; i < 4; ++i) {
-    GameObject& o = engine.world().CreateObject("Unit" + std::to_string(i));
-    receivers.push_back(&o.AddComponent<AnimTestReceiver>());
-    animators.push_back(&o.AddComponent<Animator>());
-    animators.back()->controller = EventAtStartController();
-  }
+  EventUnits units = MakeEventUnits(engine, 4);
+  std::vector<Animator*>& animators = units.animators;
+  std::vector<AnimTestReceiver*>& receivers = units.receivers;
   receivers[0]->after = [&](const std::string&) {
     animators[1]->SetEnabled(false);
     animators[1]->SetEnabled(true);
