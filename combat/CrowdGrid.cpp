@@ -22,8 +22,6 @@ constexpr double kStripDepth = kReach / 2;  // in weighted depth
 // (clamping keeps neighbours in neighbouring strips).
 constexpr double kFar = 1 << 30;
 
-float Below(double v) { return std::nextafter(static_cast<float>(v), -std::numeric_limits<float>::infinity()); }
-float Above(double v) { return std::nextafter(static_cast<float>(v), std::numeric_limits<float>::infinity()); }
 double WeightedDepth(float z) { return static_cast<double>(z) * kDepthWeight; }
 
 bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
@@ -45,8 +43,9 @@ std::int64_t CrowdGrid::StripOf(double weightedZ) {
 
 CrowdGrid::Window CrowdGrid::WindowAround(zx::Vec3 here) {
   const double depth = WeightedDepth(here.z);
-  return {StripOf(depth - kWindowReach), StripOf(depth + kWindowReach), Below(here.x - kWindowReach),
-          Above(here.x + kWindowReach)};
+  const std::int64_t own = StripOf(depth);
+  return {StripOf(depth - kWindowReach), StripOf(depth + kWindowReach), own,
+          depth - static_cast<double>(own) * kStripDepth > kStripDepth / 2};
 }
 
 bool CrowdGrid::DepthBeyond(zx::Vec3 here, std::int64_t strip, float bound) {
@@ -81,13 +80,14 @@ void CrowdGrid::Build() {
     EnemyActions* enemy = list[i].get();
     if (!enemy) continue;
     const zx::Vec3 at = enemy->transform().position();
-    const Seen entry{at.x, at.z, static_cast<std::uint32_t>(i), enemy, CrowdSpacing::TakesSpace(*enemy)};
-    if (enemy->crowdSlot.build != build_) enemy->crowdSlot = {build_, entry.index, at.x, at.z};
+    const auto index = static_cast<std::uint32_t>(i);
+    const Seen seen{{at.x, at.z, index, CrowdSpacing::TakesSpace(*enemy) ? 1u : 0u}, enemy};
+    if (enemy->crowdSlot.build != build_) enemy->crowdSlot = {build_, index, at.x, at.z};
     if (std::isfinite(at.x) && std::isfinite(at.z)) {
-      placed_.push_back(entry);
+      placed_.push_back(seen);
       placedStrips_.push_back(StripOf(WeightedDepth(at.z)));
     } else {
-      unplaced_.push_back(entry);
+      unplaced_.push_back(seen);
     }
   }
   SortPlaced();
@@ -116,26 +116,20 @@ void CrowdGrid::SortPlaced() {
     for (std::uint32_t k = 0; k < count; ++k) order_[next[static_cast<std::size_t>(placedStrips_[k] - *low)]++] = k;
     for (std::size_t s = 0; s + 1 < starts.size(); ++s)
       std::sort(order_.begin() + starts[s], order_.begin() + starts[s + 1],
-                [&](std::uint32_t a, std::uint32_t b) { return placed_[a].x < placed_[b].x; });
+                [&](std::uint32_t a, std::uint32_t b) { return placed_[a].entry.x < placed_[b].entry.x; });
   } else {
     std::iota(order_.begin(), order_.end(), 0u);
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
-      return placedStrips_[a] != placedStrips_[b] ? placedStrips_[a] < placedStrips_[b] : placed_[a].x < placed_[b].x;
+      return placedStrips_[a] != placedStrips_[b] ? placedStrips_[a] < placedStrips_[b] : placed_[a].entry.x < placed_[b].entry.x;
     });
   }
-  xs_.resize(count);
-  zs_.resize(count);
-  indices_.resize(count);
+  entries_.resize(count);
   enemies_.resize(count);
-  tookSpace_.resize(count);
   strips_.resize(count);
   for (std::size_t at = 0; at < count; ++at) {
-    const Seen& entry = placed_[order_[at]];
-    xs_[at] = entry.x;
-    zs_[at] = entry.z;
-    indices_[at] = entry.index;
-    enemies_[at] = entry.enemy;
-    tookSpace_[at] = entry.tookSpace ? 1 : 0;
+    const Seen& seen = placed_[order_[at]];
+    entries_[at] = seen.entry;
+    enemies_[at] = seen.enemy;
     strips_[at] = placedStrips_[order_[at]];
   }
 }

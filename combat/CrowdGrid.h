@@ -42,29 +42,36 @@ public:
   // `self`'s first place in the list at the build, or kNotListed.
   std::uint32_t IndexOf(const EnemyActions& self) const;
 
-  // Calls `visit(x, z, index, enemy, tookSpace)` for the listed enemies that may lie
-  // within `bound()` of `here` (a finite spot) on the floor, and for every
-  // one whose position is not finite: the caller tests the distance.
-  // `tookSpace` says what CrowdSpacing::TakesSpace answered at the build
-  // The
-  // strips are read from here's own outward, and each from here along the
-  // street both ways, so that a caller gathering the nearest few can shrink
-  // `bound()` as it goes: a strip or run whose entries are all farther than
-  // it (by more than any rounding) is not read.
+  // One listed enemy as the build saw it: where it stood, its first place in
+  // the list, and whether CrowdSpacing::TakesSpace held for it then. Sixteen
+  // bytes, so that a query reads four to a cache line.
+  struct Entry {
+    float x, z;
+    std::uint32_t index;
+    std::uint32_t tookSpace;  // 0 or 1
+  };
+
+  // Calls `visit(entry, enemy)` for the listed enemies that may lie within
+  // `bound()` of `here` (a finite spot) on the floor along the street and in
+  // weighted depth, and for every one whose position is not finite: the
+  // caller tests the distance. `enemy` refers to the entry's enemy, so it is
+  // read only where the caller needs it. The strips are read from here's own
+  // outward (the nearer of two equally far first), and each from here along
+  // the street both ways, so that a caller gathering the nearest few can
+  // shrink `bound()` as it goes: a run ends at its first entry farther along
+  // the street than `bound()`, and a strip whose entries are all farther than
+  // it in depth (by more than any rounding) is not read.
   template <class Visit, class Bound>
   void ForEachNearest(zx::Vec3 here, Visit visit, Bound bound) const;
 
 private:
-  // One listed enemy as the build saw it.
   struct Seen {
-    float x, z;
-    std::uint32_t index;
+    Entry entry;
     const EnemyActions* enemy;
-    bool tookSpace;
   };
   struct Window {
-    std::int64_t firstStrip, lastStrip;
-    float fromX, toX;
+    std::int64_t firstStrip, lastStrip, own;
+    bool upperFirst;  // here lies in the deeper half of its own strip
   };
   static Window WindowAround(zx::Vec3 here);
   // Whether every entry of `strip` lies farther than `bound` in weighted
@@ -77,13 +84,13 @@ private:
     std::size_t at = begin, count = end - begin;
     while (count > 1) {
       const std::size_t half = count / 2;
-      at = xs_[at + half - 1] < x ? at + half : at;
+      at = entries_[at + half - 1].x < x ? at + half : at;
       count -= half;
     }
-    return at + (count == 1 && xs_[at] < x ? 1 : 0);
+    return at + (count == 1 && entries_[at].x < x ? 1 : 0);
   }
   template <class Visit, class Bound>
-  void ScanStrip(std::int64_t strip, zx::Vec3 here, const Window& window, Visit& visit, Bound& bound) const;
+  void ScanStrip(std::int64_t strip, zx::Vec3 here, Visit& visit, Bound& bound) const;
   static std::int64_t StripOf(double weightedZ);
   // The entries of one strip, as positions in the arrays.
   std::pair<std::size_t, std::size_t> Strip(std::int64_t strip) const;
@@ -95,10 +102,8 @@ private:
   void IndexStrips();
 
   // One entry per placed enemy, sorted by strip, then along the street.
-  std::vector<float> xs_, zs_;
-  std::vector<std::uint32_t> indices_;  // places in EnemyManager::enemyList
+  std::vector<Entry> entries_;
   std::vector<const EnemyActions*> enemies_;
-  std::vector<std::uint8_t> tookSpace_;
   std::vector<std::int64_t> strips_;
   std::vector<Seen> unplaced_;  // positions that are not finite
   // Where each strip from firstStrip_ on begins, one past the last; empty
@@ -119,39 +124,44 @@ private:
 template <class Visit, class Bound>
 void CrowdGrid::ForEachNearest(zx::Vec3 here, Visit visit, Bound bound) const {
   const Window window = WindowAround(here);
-  const std::int64_t own = window.firstStrip + (window.lastStrip - window.firstStrip) / 2;
+  const std::int64_t own = window.own;
+  const std::int64_t sides[2] = {window.upperFirst ? 1 : -1, window.upperFirst ? -1 : 1};
   for (std::int64_t step = 0; own - step >= window.firstStrip || own + step <= window.lastStrip; ++step) {
-    for (const std::int64_t strip : {own - step, own + step}) {
+    for (const std::int64_t side : sides) {
+      const std::int64_t strip = own + side * step;
       if (strip >= window.firstStrip && strip <= window.lastStrip && !DepthBeyond(here, strip, bound()))
-        ScanStrip(strip, here, window, visit, bound);
+        ScanStrip(strip, here, visit, bound);
       if (step == 0) break;
     }
   }
-  for (const Seen& entry : unplaced_) visit(entry.x, entry.z, entry.index, entry.enemy, entry.tookSpace);
+  for (const Seen& seen : unplaced_) visit(seen.entry, seen.enemy);
 }
 
 template <class Visit, class Bound>
-void CrowdGrid::ScanStrip(std::int64_t strip, zx::Vec3 here, const Window& window, Visit& visit, Bound& bound) const {
-  // Plain names, not a structured binding: the lambdas below capture them.
-  const std::pair<std::size_t, std::size_t> run = Strip(strip);
-  const std::size_t begin = run.first, end = run.second;
+void CrowdGrid::ScanStrip(std::int64_t strip, zx::Vec3 here, Visit& visit, Bound& bound) const {
+  const auto [begin, end] = Strip(strip);
   const std::size_t from = FirstNotBefore(begin, end, here.x);
-  // Along the street the gap only grows both ways from here, and a distance
-  // is never shorter than its part along the street: the entries are read
-  // nearest along the street first, from whichever side is nearer, so that
-  // the bound shrinks as early as it can, and each side ends at the first
-  // entry beyond it.
+  // Along the street the gap only grows both ways from here (a float
+  // difference is monotonic), and a distance is never shorter than its part
+  // along the street: the entries are read nearest along the street first,
+  // from whichever side is nearer, so that the bound shrinks as early as it
+  // can, and the run ends at the first gap beyond it.
   constexpr float kBeyond = std::numeric_limits<float>::infinity();
+  const Entry* const entries = entries_.data();
   std::size_t ahead = from, behind = from;
-  const auto gapAhead = [&] { return ahead < end && xs_[ahead] <= window.toX ? std::fabs(here.x - xs_[ahead]) : kBeyond; };
-  const auto gapBehind = [&] {
-    return behind > begin && xs_[behind - 1] >= window.fromX ? std::fabs(here.x - xs_[behind - 1]) : kBeyond;
-  };
-  for (float nextAhead = gapAhead(), nextBehind = gapBehind();;) {
+  float nextAhead = ahead < end ? std::fabs(here.x - entries[ahead].x) : kBeyond;
+  float nextBehind = behind > begin ? std::fabs(here.x - entries[behind - 1].x) : kBeyond;
+  for (;;) {
     const bool takeAhead = nextAhead <= nextBehind;
     if ((takeAhead ? nextAhead : nextBehind) > bound()) break;
-    const std::size_t at = takeAhead ? ahead++ : --behind;
-    visit(xs_[at], zs_[at], indices_[at], enemies_[at], tookSpace_[at] != 0);
-    if (takeAhead) nextAhead = gapAhead(); else nextBehind = gapBehind();
+    if (takeAhead) {
+      visit(entries[ahead], enemies_[ahead]);
+      ++ahead;
+      nextAhead = ahead < end ? std::fabs(here.x - entries[ahead].x) : kBeyond;
+    } else {
+      --behind;
+      visit(entries[behind], enemies_[behind]);
+      nextBehind = behind > begin ? std::fabs(here.x - entries[behind - 1].x) : kBeyond;
+    }
   }
 }

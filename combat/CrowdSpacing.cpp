@@ -33,23 +33,6 @@ struct Near {
 // sides (the test beside this code compares the two).
 inline float Length(double squared) { return static_cast<float>(std::sqrt(squared)); }
 
-// Whether one at `there` is within personal space of `here` and its squared
-// distance is at most `outSquared` (kSurelyOutSquared or less); if so `near`
-// holds how far. Written so that a distance that is not a number is never
-// rejected before the root.
-inline bool Within(zx::Vec3 here, float thereX, float thereZ, double outSquared, Near& near) {
-  const float dx = here.x - thereX, dz = (here.z - thereZ) * CrowdSpacing::kDepthWeight;
-  if (std::fabs(dx) >= CrowdSpacing::kPersonalSpace || std::fabs(dz) >= CrowdSpacing::kPersonalSpace) return false;
-  const double squared = static_cast<double>(dx) * dx + static_cast<double>(dz) * dz;
-  if (squared > outSquared) return false;
-  const float distance = Length(squared);
-  if (distance >= CrowdSpacing::kPersonalSpace) return false;
-  near.dx = dx;
-  near.dz = dz;
-  near.distance = distance;
-  return true;
-}
-
 // Adds the push of one neighbour; `selfSeen` tells whether it comes after
 // the pushed enemy in the list.
 void Add(zx::Vec3& push, const Near& near, bool selfSeen) {
@@ -92,21 +75,28 @@ bool Nearer(const Near& a, const Near& b) {
 // the checked, all confirmed, are the nearest few of those taking space now.
 class Neighbours {
 public:
+  // The most an offer may lie from here along the street or in weighted
+  // depth and still be kept: just under personal space, or the distance of
+  // the farthest of the nearest few once they are found (a distance is never
+  // shorter than either of its parts). Every offer beyond it is turned away
+  // in two comparisons; one that is not a number on either axis never is.
+  float Reach() const { return reach_; }
+
   // `trusted`: the grid's build saw it take space; otherwise it is read now.
   void OfferIfWithin(zx::Vec3 here, float x, float z, std::uint32_t index, const EnemyActions& enemy,
                      bool trusted = false) {
-    Near near;
-    if (!Within(here, x, z, outSquared_, near)) return;
-    near.index = index;
-    near.enemy = &enemy;
-    Offer(near, trusted);
+    const float dx = here.x - x, dz = (here.z - z) * CrowdSpacing::kDepthWeight;
+    if (std::fabs(dx) > reach_ || std::fabs(dz) > reach_) return;
+    OfferWithinReach(dx, dz, index, enemy, trusted);
   }
 
-  // How far a neighbour may be and still count: personal space, or the
-  // farthest of the nearest few once they are found.
-  float Bound() const {
-    const float farthest = count_ == kept_.size() ? kept_[farthest_].distance : CrowdSpacing::kPersonalSpace;
-    return std::isnan(farthest) ? CrowdSpacing::kPersonalSpace : farthest;
+  // The same for one already found within Reach() on both axes.
+  void OfferWithinReach(float dx, float dz, std::uint32_t index, const EnemyActions& enemy, bool trusted) {
+    const double squared = static_cast<double>(dx) * dx + static_cast<double>(dz) * dz;
+    if (squared > outSquared_) return;
+    Near near{dx, dz, Length(squared), index, &enemy};
+    if (near.distance >= CrowdSpacing::kPersonalSpace) return;
+    Offer(near, trusted);
   }
 
   // Whether every one kept on trust still takes space; if not, the offers
@@ -114,8 +104,7 @@ public:
   bool Confirmed() {
     for (Near& near : std::span(kept_).first(count_)) {
       if (!near.confirmed && !CrowdSpacing::TakesSpace(*near.enemy)) {
-        count_ = 0;
-        outSquared_ = kSurelyOutSquared;
+        Reset();
         return false;
       }
       near.confirmed = true;
@@ -129,12 +118,21 @@ public:
     std::sort(kept.begin(), kept.end(), [](const Near& a, const Near& b) { return a.index < b.index; });
     zx::Vec3 push{};
     for (const Near& near : kept) Add(push, near, selfIndex != CrowdGrid::kNotListed && near.index > selfIndex);
-    count_ = 0;
-    outSquared_ = kSurelyOutSquared;
+    Reset();
     return Capped(push);
   }
 
 private:
+  // The float just below personal space: one at that distance is out.
+  static constexpr float kUnderPersonalSpace =
+      std::bit_cast<float>(std::bit_cast<std::uint32_t>(CrowdSpacing::kPersonalSpace) - 1);
+
+  void Reset() {
+    count_ = 0;
+    outSquared_ = kSurelyOutSquared;
+    reach_ = kUnderPersonalSpace;
+  }
+
   // Kept in the order offered, with the farthest of them marked once all
   // places are taken; one beyond the nearest few is dropped before anything
   // about it is read but its distance.
@@ -147,14 +145,22 @@ private:
     }
     kept_[full ? farthest_ : count_++] = near;
     if (count_ < kept_.size()) return;
-    farthest_ = 0;
+    farthest_ = Farthest();
+    const float distance = kept_[farthest_].distance;
+    outSquared_ = std::min(kSurelyOutSquared, SurelyFartherSquared(distance));
+    reach_ = std::isnan(distance) ? kUnderPersonalSpace : distance;
+  }
+
+  // The last of the kept by Nearer.
+  std::size_t Farthest() const {
+    std::size_t farthest = 0;
     for (std::size_t at = 1; at < count_; ++at)
-      if (Nearer(kept_[farthest_], kept_[at])) farthest_ = at;
-    outSquared_ = std::min(kSurelyOutSquared, SurelyFartherSquared(kept_[farthest_].distance));
+      if (Nearer(kept_[farthest], kept_[at])) farthest = at;
+    return farthest;
   }
 
   // A squared distance above which one is surely farther than `distance`
-  // (a root, so not below 0) once rooted and rounded as Within does, so it
+  // (a root, so not below 0) once rooted and rounded as an offer is, so it
   // would not be kept: the float two steps past it, squared in double,
   // leaves room for both roundings. Nothing is surely farther than a
   // distance that is not a number.
@@ -169,6 +175,7 @@ private:
   std::size_t farthest_ = 0;  // of kept_, once it is full
   // Offers farther than this (squared) are turned away before the root.
   double outSquared_ = kSurelyOutSquared;
+  float reach_ = kUnderPersonalSpace;
 };
 
 }  // namespace
@@ -201,10 +208,13 @@ zx::Vec3 CrowdSpacing::Push(const EnemyActions& self) {
   const auto gather = [&](bool trustBuild) {
     grid.ForEachNearest(
         here,
-        [&](float x, float z, std::uint32_t index, const EnemyActions* enemy, bool tookSpace) {
-          if (enemy != &self) neighbours.OfferIfWithin(here, x, z, index, *enemy, trustBuild && tookSpace);
+        [&](const CrowdGrid::Entry& entry, const EnemyActions* const& enemy) {
+          const float dx = here.x - entry.x, dz = (here.z - entry.z) * kDepthWeight;
+          const float reach = neighbours.Reach();
+          if (std::fabs(dx) > reach || std::fabs(dz) > reach || enemy == &self) return;
+          neighbours.OfferWithinReach(dx, dz, entry.index, *enemy, trustBuild && entry.tookSpace != 0);
         },
-        [&] { return neighbours.Bound(); });
+        [&] { return neighbours.Reach(); });
   };
   gather(true);
   // One of the nearest died or was switched off since the build: read them all.
