@@ -51,17 +51,15 @@ zx::Vec3 Capped(zx::Vec3 push) {
   return length > 1 ? push / length : push;
 }
 
-// Nearer by distance (one that is not a number last), then by list place:
-// an order without ties, so the nearest few are the same whatever order
-// the neighbours are offered in.
-bool Nearer(const Near& a, const Near& b) {
-  // Two distances that are numbers and differ decide at once.
-  if (a.distance < b.distance) return true;
-  if (a.distance > b.distance) return false;
-  const bool aLost = std::isnan(a.distance), bLost = std::isnan(b.distance);
-  if (aLost != bLost) return bLost;
-  if (!aLost && a.distance != b.distance) return a.distance < b.distance;
-  return a.index < b.index;
+// Where a neighbour stands in the order of nearness: by distance (one that
+// is not a number last), then by list place, an order without ties, so the
+// nearest few are the same whatever order the neighbours are offered in.
+// A distance is a root, never below 0 nor -0, and the bits of such floats
+// rise with their values, so the order is that of one integer: the
+// distance's bits (all ones for one that is not a number) above the place.
+std::uint64_t RankOf(float distance, std::uint32_t index) {
+  const std::uint32_t far = std::isnan(distance) ? UINT32_MAX : std::bit_cast<std::uint32_t>(distance);
+  return std::uint64_t{far} << 32 | index;
 }
 
 // The neighbours that count: the kMostNeighbours nearest of those offered
@@ -138,12 +136,15 @@ private:
   // about it is read but its distance.
   void Offer(Near& near, bool trusted) {
     const bool full = count_ == kept_.size();
-    if (full && !Nearer(near, kept_[farthest_])) return;
+    const std::uint64_t rank = RankOf(near.distance, near.index);
+    if (full && rank >= ranks_[farthest_]) return;
     if (!trusted) {
       if (!CrowdSpacing::TakesSpace(*near.enemy)) return;
       near.confirmed = true;
     }
-    kept_[full ? farthest_ : count_++] = near;
+    const std::size_t at = full ? farthest_ : count_++;
+    kept_[at] = near;
+    ranks_[at] = rank;
     if (count_ < kept_.size()) return;
     farthest_ = Farthest();
     const float distance = kept_[farthest_].distance;
@@ -151,11 +152,15 @@ private:
     reach_ = std::isnan(distance) ? kUnderPersonalSpace : distance;
   }
 
-  // The last of the kept by Nearer.
+  // The last of the kept in the order of nearness.
   std::size_t Farthest() const {
     std::size_t farthest = 0;
-    for (std::size_t at = 1; at < count_; ++at)
-      if (Nearer(kept_[farthest], kept_[at])) farthest = at;
+    std::uint64_t last = ranks_[0];
+    for (std::size_t at = 1; at < kept_.size(); ++at) {
+      const bool later = ranks_[at] > last;
+      last = later ? ranks_[at] : last;
+      farthest = later ? at : farthest;
+    }
     return farthest;
   }
 
@@ -171,6 +176,7 @@ private:
   }
 
   std::array<Near, CrowdSpacing::kMostNeighbours> kept_;
+  std::array<std::uint64_t, CrowdSpacing::kMostNeighbours> ranks_;  // of kept_, by RankOf
   std::size_t count_ = 0;
   std::size_t farthest_ = 0;  // of kept_, once it is full
   // Offers farther than this (squared) are turned away before the root.
