@@ -72,6 +72,9 @@ bool CrowdGrid::StaleFor(const EnemyActions& self) const {
 
 void CrowdGrid::Build() {
   build_ = ++builds;
+  // Taken before the enemies are read: a change while building (there is
+  // none) would count as one after it.
+  spaceChanges_ = CrowdSpacing::SpaceChanges();
   const auto& list = EnemyManager::enemyList;
   placed_.clear();
   placedStrips_.clear();
@@ -157,6 +160,8 @@ std::pair<std::size_t, std::size_t> CrowdGrid::Strip(std::int64_t strip) const {
   if (k < 0 || k + 1 >= static_cast<std::int64_t>(stripStarts_.size())) return {0, 0};
   return {stripStarts_[static_cast<std::size_t>(k)], stripStarts_[static_cast<std::size_t>(k) + 1]};
 }
+
+bool CrowdGrid::TookSpaceHolds() const { return spaceChanges_ == CrowdSpacing::SpaceChanges(); }
 
 std::uint32_t CrowdGrid::IndexOf(const EnemyActions& self) const {
   return self.crowdSlot.build == build_ ? self.crowdSlot.index : kNotListed;

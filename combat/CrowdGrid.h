@@ -22,7 +22,8 @@ class EnemyActions;
 // physics step has passed since, when the list changed, or when the asking
 // enemy is no longer where it was binned (a teleport); `Forget` drops it for
 // any other change made by hand. Being dead or inactive is noted at the build
-// for the caller, who confirms it on the few neighbours that count.
+// for the caller, who confirms it on the few neighbours that count unless
+// nothing that changes it has happened since (`TookSpaceHolds`).
 class CrowdGrid {
 public:
   // What a build notes on each listed enemy (EnemyActions::crowdSlot): its
@@ -38,6 +39,11 @@ public:
   static CrowdGrid& For(const EnemyActions& self);
   // Drops the current build: the next query makes a new one.
   static void Forget();
+
+  // Whether no enemy can have started or stopped taking space since the
+  // build (CrowdSpacing::SpaceChanges), so that every entry's tookSpace
+  // is still the answer.
+  bool TookSpaceHolds() const;
 
   // `self`'s first place in the list at the build, or kNotListed.
   std::uint32_t IndexOf(const EnemyActions& self) const;
@@ -115,7 +121,7 @@ private:
   std::vector<std::int64_t> placedStrips_;
   std::vector<std::uint32_t> order_;
   std::uint64_t build_ = 0;  // counts builds over the whole run: slots of an old one never match
-  std::uint64_t frame_ = 0, step_ = 0, listVersion_ = 0;
+  std::uint64_t frame_ = 0, step_ = 0, listVersion_ = 0, spaceChanges_ = 0;
   std::size_t listSize_ = 0;
   const void* listData_ = nullptr;
   bool built_ = false;

@@ -80,25 +80,30 @@ public:
   // in two comparisons; one that is not a number on either axis never is.
   float Reach() const { return reach_; }
 
-  // `trusted`: the grid's build saw it take space; otherwise it is read now.
-  void OfferIfWithin(zx::Vec3 here, float x, float z, std::uint32_t index, const EnemyActions& enemy,
-                     bool trusted = false) {
+  // How far an offer's taking space is known.
+  enum class Taking {
+    kUnknown,  // read it now
+    kSeen,     // the grid's build saw it take space: confirmed at the end
+    kSure,     // it takes space, as the build saw and nothing has changed since
+  };
+
+  void OfferIfWithin(zx::Vec3 here, float x, float z, std::uint32_t index, const EnemyActions& enemy) {
     const float dx = here.x - x, dz = (here.z - z) * CrowdSpacing::kDepthWeight;
     if (std::fabs(dx) > reach_ || std::fabs(dz) > reach_) return;
-    OfferWithinReach(dx, dz, index, enemy, trusted);
+    OfferWithinReach(dx, dz, index, enemy, Taking::kUnknown);
   }
 
   // The same for one already found within Reach() on both axes.
-  void OfferWithinReach(float dx, float dz, std::uint32_t index, const EnemyActions& enemy, bool trusted) {
+  void OfferWithinReach(float dx, float dz, std::uint32_t index, const EnemyActions& enemy, Taking taking) {
     const double squared = static_cast<double>(dx) * dx + static_cast<double>(dz) * dz;
     if (squared > outSquared_) return;
-    Near near{dx, dz, Length(squared), index, &enemy};
+    Near near{dx, dz, Length(squared), index, &enemy, taking == Taking::kSure};
     if (near.distance >= CrowdSpacing::kPersonalSpace) return;
-    Offer(near, trusted);
+    Offer(near, taking);
   }
 
-  // Whether every one kept on trust still takes space; if not, the offers
-  // must be made again, each read now.
+  // Whether every one kept on the build's word still takes space; if not,
+  // the offers must be made again, each read now.
   bool Confirmed() {
     for (Near& near : std::span(kept_).first(count_)) {
       if (!near.confirmed && !CrowdSpacing::TakesSpace(*near.enemy)) {
@@ -134,11 +139,11 @@ private:
   // Kept in the order offered, with the farthest of them marked once all
   // places are taken; one beyond the nearest few is dropped before anything
   // about it is read but its distance.
-  void Offer(Near& near, bool trusted) {
+  void Offer(Near& near, Taking taking) {
     const bool full = count_ == kept_.size();
     const std::uint64_t rank = RankOf(near.distance, near.index);
     if (full && rank >= ranks_[farthest_]) return;
-    if (!trusted) {
+    if (taking == Taking::kUnknown) {
       if (!CrowdSpacing::TakesSpace(*near.enemy)) return;
       near.confirmed = true;
     }
@@ -206,19 +211,34 @@ bool CrowdSpacing::TakesSpace(const EnemyActions& other) {
   return !other.isDead && other.gameObject().activeInHierarchy();
 }
 
+std::uint64_t CrowdSpacing::SpaceChanges() {
+  // Both only ever grow, so their sum stands still only while both do.
+  return EnemyActions::DeathMark::changes() + zx::GameObject::activityChanges();
+}
+
 zx::Vec3 CrowdSpacing::Push(const EnemyActions& self) {
   const zx::Vec3 here = self.transform().position();
   if (!std::isfinite(here.x) || !std::isfinite(here.z)) return PushByFullWalk(self);
   const CrowdGrid& grid = CrowdGrid::For(self);
   Neighbours neighbours;
+  // With nothing changed since the build, its word on who takes space is
+  // the answer: the dead and the switched off are passed over unread, and
+  // the nearest need no confirming.
+  const bool settled = grid.TookSpaceHolds();
+  using Taking = Neighbours::Taking;
   const auto gather = [&](bool trustBuild) {
+    const Taking seen = !trustBuild ? Taking::kUnknown : settled ? Taking::kSure : Taking::kSeen;
     grid.ForEachNearest(
         here,
         [&](const CrowdGrid::Entry& entry, const EnemyActions* const& enemy) {
           const float dx = here.x - entry.x, dz = (here.z - entry.z) * kDepthWeight;
           const float reach = neighbours.Reach();
           if (std::fabs(dx) > reach || std::fabs(dz) > reach || enemy == &self) return;
-          neighbours.OfferWithinReach(dx, dz, entry.index, *enemy, trustBuild && entry.tookSpace != 0);
+          if (entry.tookSpace != 0) {
+            neighbours.OfferWithinReach(dx, dz, entry.index, *enemy, seen);
+          } else if (!settled || !trustBuild) {
+            neighbours.OfferWithinReach(dx, dz, entry.index, *enemy, Taking::kUnknown);
+          }
         },
         [&] { return neighbours.Reach(); });
   };

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/core/Math.h"
 
@@ -33,4 +34,8 @@ public:
   static zx::Vec3 PushByFullWalk(const EnemyActions& self);
   // Whether `other` keeps others at a distance: alive and active.
   static bool TakesSpace(const EnemyActions& other);
+  // Counts every change that can change TakesSpace for any enemy (a death or
+  // a return to life, any object switched on or off in the hierarchy): while
+  // it stands still, what TakesSpace answered still holds.
+  static std::uint64_t SpaceChanges();
 };

@@ -590,7 +590,8 @@ ZX_REGISTER(EnemyActions) {
   ZX_FIELD(EnemyActions, cliffSpotted);
   ZX_FIELD(EnemyActions, wallspotted);
   ZX_FIELD(EnemyActions, isGrounded);
-  ZX_FIELD(EnemyActions, isDead);
+  c.property("isDead", [](EnemyActions& e) { return static_cast<bool>(e.isDead); },
+             [](EnemyActions& e, bool dead) { e.isDead = dead; });
   ZX_FIELD(EnemyActions, ZSpread);
   ZX_FIELD(EnemyActions, lastAttack);
   ZX_FIELD(EnemyActions, lastAttackTime);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,27 @@ public:
   bool cliffSpotted = false;
   bool wallspotted = false;
   bool isGrounded = false;
-  bool isDead = false;
+  // Whether this enemy is dead: reads as a bool, and every change of any
+  // enemy's is counted (`DeathMark::changes`), so that a note of who was
+  // dead can tell when it may be stale.
+  class DeathMark {
+  public:
+    DeathMark() = default;
+    DeathMark(const DeathMark&) = default;
+    DeathMark& operator=(bool dead) {
+      if (dead != dead_) ++changes_;
+      dead_ = dead;
+      return *this;
+    }
+    DeathMark& operator=(const DeathMark& other) { return *this = other.dead_; }
+    operator bool() const { return dead_; }
+    static std::uint64_t changes() { return changes_; }
+
+  private:
+    bool dead_ = false;
+    static inline std::uint64_t changes_ = 0;
+  };
+  DeathMark isDead;
   float ZSpread = 0;
   DamageObject lastAttack;
   float lastAttackTime = 0;

@@ -12,7 +12,9 @@ std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + 
 
 void GameObject::RefreshActiveInHierarchy() {
   // Before any hook runs: OnEnable and OnDisable below may ask any object of the subtree.
-  activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (active != activeInHierarchy_) ++activityChanges_;
+  activeInHierarchy_ = active;
   for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -34,6 +35,9 @@ public:
   // Active itself and every parent active: a flag kept by SetActive and
   // re-parenting, so asking costs one read.
   bool activeInHierarchy() const { return activeInHierarchy_; }
+  // How many times any object's activeInHierarchy has changed in the run,
+  // so that a note of who was active can tell when it may be stale.
+  static std::uint64_t activityChanges() { return activityChanges_; }
   void SetActive(bool active);
 
   Transform& transform() const { return *transform_; }
@@ -71,6 +75,7 @@ private:
   ObjectId id_{};
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  static inline std::uint64_t activityChanges_ = 0;
   bool destroying_ = false;
   bool persistent_ = false;  // survives scene loads
   std::uint32_t sceneSerial_ = 0;

@@ -61,7 +61,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   o.transform_ = &static_cast<Transform&>(AttachComponent(o, std::make_unique<Transform>()));
   if (parent) {
     o.parent_ = parent;
-    o.activeInHierarchy_ = parent->activeInHierarchy_;
+    o.RefreshActiveInHierarchy();
     o.transform_->parent_ = parent->transform_;
     parent->children_.push_back(&o);
   } else {
