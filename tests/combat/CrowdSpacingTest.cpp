@@ -80,8 +80,8 @@ TEST_F(CrowdSpacingTest, AWalkingCrowdAroundTheHeroSpreadsOut) {
 // push with the walk over the whole list on many scenes quickly.
 class CrowdGridTest : public EnemyFixture {
 protected:
-  EnemyActions& Place(zx::Vec3 at) {
-    zx::GameObject& object = world().CreateObject("Bare" + std::to_string(bare_.size()));
+  EnemyActions& Place(zx::Vec3 at, zx::GameObject* parent = nullptr) {
+    zx::GameObject& object = world().CreateObject("Bare" + std::to_string(bare_.size()), parent);
     object.transform().SetPosition(at);
     EnemyActions& enemy = object.AddComponent<EnemyActions>();
     bare_.push_back(&enemy);
@@ -216,6 +216,62 @@ TEST_F(CrowdGridTest, OnlyTheNearestFewPushAndNoLevelHasThatMany) {
   }
 }
 
+// The grid notes at its build who takes space, and trusts that note without
+// reading the enemies again until a death, a return to life or a switch in
+// the hierarchy is counted. Each change below comes after the build and
+// before the pushes, with no frame in between, in a crowd over the cap.
+TEST_F(CrowdGridTest, ChangesOfWhoTakesSpaceSinceTheBuildAreSeen) {
+  struct Scene {
+    EnemyActions* self;
+    EnemyActions* subject;  // the nearest neighbour, the one that changes
+    EnemyActions* dead;     // one lying dead all along
+    zx::GameObject* parent;
+    zx::GameObject* offParent;  // switched off all along
+  };
+  struct Case {
+    const char* what;
+    void (*before)(Scene&);  // the subject's state at the build
+    void (*change)(Scene&);
+  };
+  const Case cases[] = {
+      {"a neighbour dies", [](Scene&) {}, [](Scene& s) { s.subject->isDead = true; }},
+      {"a dead neighbour comes back", [](Scene& s) { s.subject->isDead = true; },
+       [](Scene& s) { s.subject->isDead = false; }},
+      {"a neighbour takes over a dead one's mark", [](Scene&) {}, [](Scene& s) { s.subject->isDead = s.dead->isDead; }},
+      {"a neighbour is switched off", [](Scene&) {}, [](Scene& s) { s.subject->gameObject().SetActive(false); }},
+      {"a switched-off neighbour is switched on", [](Scene& s) { s.subject->gameObject().SetActive(false); },
+       [](Scene& s) { s.subject->gameObject().SetActive(true); }},
+      {"a neighbour's parent is switched off", [](Scene&) {}, [](Scene& s) { s.parent->SetActive(false); }},
+      {"a neighbour moves under a switched-off parent", [](Scene&) {},
+       [](Scene& s) { s.subject->gameObject().SetParent(s.offParent); }},
+      {"a neighbour leaves a switched-off parent", [](Scene& s) { s.subject->gameObject().SetParent(s.offParent); },
+       [](Scene& s) { s.subject->gameObject().SetParent(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    EnemyManager::Clear();
+    bare_.clear();
+    Scene scene{};
+    scene.parent = &world().CreateObject("Parent");
+    scene.offParent = &world().CreateObject("OffParent");
+    scene.offParent->SetActive(false);
+    scene.self = &Place({0, 0, 0});
+    scene.subject = &Place({0.1f, 0, 0.02f}, scene.parent);
+    scene.dead = &Place({-0.12f, 0, 0});
+    scene.dead->isDead = true;
+    for (int i = 0; i < 12; ++i) {
+      const float angle = 0.5f * static_cast<float>(i);
+      Place({0.3f * std::cos(angle), 0, 0.15f * std::sin(angle)});
+    }
+    c.before(scene);
+    CrowdGrid::Forget();
+    (void)CrowdSpacing::Push(*scene.self);  // builds the grid with the state before
+    const zx::Vec3 before = CrowdSpacing::PushByFullWalk(*scene.self);
+    c.change(scene);
+    EXPECT_FALSE(SameBits(before, CrowdSpacing::PushByFullWalk(*scene.self))) << c.what << ": the change counts";
+    ExpectPushesAsFullWalk(c.what);
+  }
+}
+
 // Over the cap, the push must be that of the nearest few alone: chosen here
 // by sorting every neighbour (distance, then list place), then weighed by the
 // full walk with all the others lying dead, where no cap is reached. Packed
@@ -234,6 +290,9 @@ TEST_F(CrowdGridTest, OverTheCapThePushIsThatOfTheNearestFewAlone) {
     for (int i = 0; i < 6; ++i) Place(bare_[static_cast<std::size_t>(i * 5)]->transform().position());
     for (const float side : {1.0f, -1.0f})
       for (int i = 0; i < 5; ++i) Place({side * 0.3f, 0, 0}), Place({0, 0, side * 0.3f / weight});
+    // Ones whose distance is not a number come after every other.
+    Place({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+    Place({0.1f, 0, std::numeric_limits<float>::infinity()});
     if (scene % 2 == 1) bare_[3]->isDead = true;
     CrowdGrid::Forget();
     for (std::size_t self = 0; self < bare_.size(); ++self) {
@@ -254,8 +313,13 @@ TEST_F(CrowdGridTest, OverTheCapThePushIsThatOfTheNearestFewAlone) {
         return a.distance != b.distance ? a.distance < b.distance : a.index < b.index;
       });
       const zx::Vec3 capped = CrowdSpacing::Push(*bare_[self]);
+      // Every other one but the nearest few lies down, those out of reach too.
       std::vector<EnemyActions*> laidDown;
-      for (std::size_t k = most; k < near.size(); ++k) laidDown.push_back(bare_[near[k].index]);
+      for (std::size_t other = 0; other < bare_.size(); ++other) {
+        const bool nearest = std::any_of(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(most),
+                                         [&](const Near& n) { return n.index == other; });
+        if (other != self && !nearest && CrowdSpacing::TakesSpace(*bare_[other])) laidDown.push_back(bare_[other]);
+      }
       for (EnemyActions* enemy : laidDown) enemy->isDead = true;
       const zx::Vec3 fewAlone = CrowdSpacing::PushByFullWalk(*bare_[self]);
       for (EnemyActions* enemy : laidDown) enemy->isDead = false;
