@@ -35,7 +35,10 @@ CrowdGrid& CrowdGrid::For(const EnemyActions& self) {
   return grid;
 }
 
-void CrowdGrid::Forget() { grid.built_ = false; }
+void CrowdGrid::Forget() {
+  grid.built_ = false;
+  grid.tookSpaceByPlace_.clear();
+}
 
 std::int64_t CrowdGrid::StripOf(double weightedZ) {
   return static_cast<std::int64_t>(std::clamp(std::floor(weightedZ / kStripDepth), -kFar, kFar));
@@ -72,10 +75,15 @@ bool CrowdGrid::StaleFor(const EnemyActions& self) const {
 
 void CrowdGrid::Build() {
   build_ = ++builds;
-  // Taken before the enemies are read: a change while building (there is
-  // none) would count as one after it.
-  spaceChanges_ = CrowdSpacing::SpaceChanges();
   const auto& list = EnemyManager::enemyList;
+  // What TakesSpace answered at the last build still holds for the same
+  // enemy in the same list when nothing that changes it has happened since:
+  // then it is not read again (each enemy's own records, scattered).
+  const std::uint64_t changes = CrowdSpacing::SpaceChanges();
+  const bool carried = changes == spaceChanges_ && listVersion_ == EnemyManager::listVersion &&
+                       tookSpaceByPlace_.size() == list.size();
+  tookSpaceByPlace_.resize(list.size());
+  spaceChanges_ = changes;
   placed_.clear();
   placedStrips_.clear();
   unplaced_.clear();
@@ -84,7 +92,9 @@ void CrowdGrid::Build() {
     if (!enemy) continue;
     const zx::Vec3 at = enemy->transform().position();
     const auto index = static_cast<std::uint32_t>(i);
-    const Seen seen{{at.x, at.z, index, CrowdSpacing::TakesSpace(*enemy) ? 1u : 0u}, enemy};
+    Carried& carry = tookSpaceByPlace_[i];
+    if (!carried || carry.enemy != enemy) carry = {enemy, CrowdSpacing::TakesSpace(*enemy)};
+    const Seen seen{{at.x, at.z, index, carry.tookSpace ? 1u : 0u}, enemy};
     if (enemy->crowdSlot.build != build_) enemy->crowdSlot = {build_, index, at.x, at.z};
     if (std::isfinite(at.x) && std::isfinite(at.z)) {
       placed_.push_back(seen);

@@ -118,6 +118,12 @@ private:
   std::int64_t firstStrip_ = 0;
   // Scratch of a build: the finite ones in list order, and their strips.
   std::vector<Seen> placed_;
+  // What TakesSpace answered for each place of the list at the last build.
+  struct Carried {
+    const EnemyActions* enemy;
+    bool tookSpace;
+  };
+  std::vector<Carried> tookSpaceByPlace_;
   std::vector<std::int64_t> placedStrips_;
   std::vector<std::uint32_t> order_;
   std::uint64_t build_ = 0;  // counts builds over the whole run: slots of an old one never match

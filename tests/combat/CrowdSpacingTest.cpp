@@ -247,29 +247,34 @@ TEST_F(CrowdGridTest, ChangesOfWhoTakesSpaceSinceTheBuildAreSeen) {
       {"a neighbour leaves a switched-off parent", [](Scene& s) { s.subject->gameObject().SetParent(s.offParent); },
        [](Scene& s) { s.subject->gameObject().SetParent(nullptr); }},
   };
-  for (const Case& c : cases) {
-    EnemyManager::Clear();
-    bare_.clear();
-    Scene scene{};
-    scene.parent = &world().CreateObject("Parent");
-    scene.offParent = &world().CreateObject("OffParent");
-    scene.offParent->SetActive(false);
-    scene.self = &Place({0, 0, 0});
-    scene.subject = &Place({0.1f, 0, 0.02f}, scene.parent);
-    scene.dead = &Place({-0.12f, 0, 0});
-    scene.dead->isDead = true;
-    for (int i = 0; i < 12; ++i) {
-      const float angle = 0.5f * static_cast<float>(i);
-      Place({0.3f * std::cos(angle), 0, 0.15f * std::sin(angle)});
+  // The change seen by the build it came after, and by the next build,
+  // which the asking enemy's moving by a hair brings about.
+  for (const bool rebuilt : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(rebuilt ? "built again after the change" : "the same build");
+      EnemyManager::Clear();
+      bare_.clear();
+      Scene scene{};
+      scene.parent = &world().CreateObject("Parent");
+      scene.offParent = &world().CreateObject("OffParent");
+      scene.offParent->SetActive(false);
+      scene.self = &Place({0, 0, 0});
+      scene.subject = &Place({0.1f, 0, 0.02f}, scene.parent);
+      scene.dead = &Place({-0.12f, 0, 0});
+      scene.dead->isDead = true;
+      for (int i = 0; i < 12; ++i) {
+        const float angle = 0.5f * static_cast<float>(i);
+        Place({0.3f * std::cos(angle), 0, 0.15f * std::sin(angle)});
+      }
+      c.before(scene);
+      CrowdGrid::Forget();
+      (void)CrowdSpacing::Push(*scene.self);  // builds the grid with the state before
+      const zx::Vec3 before = CrowdSpacing::PushByFullWalk(*scene.self);
+      c.change(scene);
+      EXPECT_FALSE(SameBits(before, CrowdSpacing::PushByFullWalk(*scene.self))) << c.what << ": the change counts";
+      if (rebuilt) scene.self->transform().SetPosition({std::numeric_limits<float>::denorm_min(), 0, 0});
+      ExpectPushesAsFullWalk(c.what);
     }
-    c.before(scene);
-    CrowdGrid::Forget();
-    (void)CrowdSpacing::Push(*scene.self);  // builds the grid with the state before
-    const zx::Vec3 before = CrowdSpacing::PushByFullWalk(*scene.self);
-    c.change(scene);
-    EXPECT_FALSE(SameBits(before, CrowdSpacing::PushByFullWalk(*scene.self))) << c.what << ": the change counts";
-    ExpectPushesAsFullWalk(c.what);
-  }
 }
 
 // Over the cap, the push must be that of the nearest few alone: chosen here
