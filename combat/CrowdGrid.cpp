@@ -105,6 +105,9 @@ void CrowdGrid::Build() {
   }
   SortPlaced();
   IndexStrips();
+  LinkStrips();
+  sortedAt_.assign(list.size(), kNotListed);
+  for (std::size_t at = 0; at < entries_.size(); ++at) sortedAt_[entries_[at].index] = static_cast<std::uint32_t>(at);
   frame_ = zx::Time::frameCount();
   step_ = zx::Time::physicsStepCount();
   listVersion_ = EnemyManager::listVersion;
@@ -158,6 +161,29 @@ void CrowdGrid::IndexStrips() {
   for (std::int64_t k = 0; k <= span; ++k) {
     while (at < strips_.size() && strips_[at] < firstStrip_ + k) ++at;
     stripStarts_[static_cast<std::size_t>(k)] = static_cast<std::uint32_t>(at);
+  }
+}
+
+void CrowdGrid::LinkStrips() {
+  below_.clear();
+  above_.clear();
+  if (stripStarts_.empty()) return;
+  below_.resize(entries_.size());
+  above_.resize(entries_.size());
+  // One merge of each pair of neighbouring strips, both sorted along the street.
+  const auto link = [this](std::size_t from, std::size_t to, std::size_t into, std::size_t intoEnd,
+                           std::vector<std::uint32_t>& out) {
+    std::size_t at = into;
+    for (std::size_t k = from; k < to; ++k) {
+      while (at < intoEnd && entries_[at].x < entries_[k].x) ++at;
+      out[k] = static_cast<std::uint32_t>(at);
+    }
+  };
+  const std::size_t strips = stripStarts_.size() - 1;
+  for (std::size_t k = 0; k < strips; ++k) {
+    const std::size_t begin = stripStarts_[k], end = stripStarts_[k + 1];
+    if (k + 1 < strips) link(begin, end, end, stripStarts_[k + 2], above_);
+    if (k > 0) link(begin, end, stripStarts_[k - 1], begin, below_);
   }
 }
 

@@ -67,8 +67,11 @@ public:
   // shrink `bound()` as it goes: a run ends at its first entry farther along
   // the street than `bound()`, and a strip whose entries are all farther than
   // it in depth (by more than any rounding) is not read.
+  // `selfIndex` is the asking enemy's IndexOf (kNotListed for a spot of no
+  // listed enemy): the runs through its own strip and the two beside it
+  // then start where the build put it, without a search.
   template <class Visit, class Bound>
-  void ForEachNearest(zx::Vec3 here, Visit visit, Bound bound) const;
+  void ForEachNearest(zx::Vec3 here, std::uint32_t selfIndex, Visit visit, Bound bound) const;
 
 private:
   struct Seen {
@@ -95,8 +98,23 @@ private:
     }
     return at + (count == 1 && entries_[at].x < x ? 1 : 0);
   }
+  // Where a run through `strip` starts: the first entry whose x is not
+  // below here's (or any place with none above it before and none below
+  // it after), taken from the build's links when here is the asking
+  // enemy's own entry at `selfAt` in strip `own`.
+  std::size_t StartIn(std::int64_t strip, std::pair<std::size_t, std::size_t> range, std::int64_t own,
+                      std::uint32_t selfAt, float x) const {
+    if (range.first == range.second) return range.first;
+    if (selfAt != kNotListed) {
+      if (strip == own) return selfAt;
+      if (!above_.empty() && strip == own + 1) return above_[selfAt];
+      if (!below_.empty() && strip == own - 1) return below_[selfAt];
+    }
+    return FirstNotBefore(range.first, range.second, x);
+  }
   template <class Visit, class Bound>
-  void ScanStrip(std::int64_t strip, zx::Vec3 here, Visit& visit, Bound& bound) const;
+  void ScanStrip(std::int64_t strip, zx::Vec3 here, std::int64_t own, std::uint32_t selfAt, Visit& visit,
+                 Bound& bound) const;
   static std::int64_t StripOf(double weightedZ);
   // The entries of one strip, as positions in the arrays.
   std::pair<std::size_t, std::size_t> Strip(std::int64_t strip) const;
@@ -106,11 +124,19 @@ private:
   // street order into the arrays below.
   void SortPlaced();
   void IndexStrips();
+  // Fills below_ and above_ (strips in a table only).
+  void LinkStrips();
 
   // One entry per placed enemy, sorted by strip, then along the street.
   std::vector<Entry> entries_;
   std::vector<const EnemyActions*> enemies_;
   std::vector<std::int64_t> strips_;
+  // Each entry's place in the strip just below and just above its own: where
+  // its x would go there (as std::lower_bound); empty without a strip table.
+  std::vector<std::uint32_t> below_, above_;
+  // Where the entry of each place in the list lies in the arrays, or
+  // kNotListed (none there, or not finite).
+  std::vector<std::uint32_t> sortedAt_;
   std::vector<Seen> unplaced_;  // positions that are not finite
   // Where each strip from firstStrip_ on begins, one past the last; empty
   // when the strips are too far apart for a table.
@@ -134,15 +160,16 @@ private:
 };
 
 template <class Visit, class Bound>
-void CrowdGrid::ForEachNearest(zx::Vec3 here, Visit visit, Bound bound) const {
+void CrowdGrid::ForEachNearest(zx::Vec3 here, std::uint32_t selfIndex, Visit visit, Bound bound) const {
   const Window window = WindowAround(here);
+  const std::uint32_t selfAt = selfIndex < sortedAt_.size() ? sortedAt_[selfIndex] : kNotListed;
   const std::int64_t own = window.own;
   const std::int64_t sides[2] = {window.upperFirst ? 1 : -1, window.upperFirst ? -1 : 1};
   for (std::int64_t step = 0; own - step >= window.firstStrip || own + step <= window.lastStrip; ++step) {
     for (const std::int64_t side : sides) {
       const std::int64_t strip = own + side * step;
       if (strip >= window.firstStrip && strip <= window.lastStrip && !DepthBeyond(here, strip, bound()))
-        ScanStrip(strip, here, visit, bound);
+        ScanStrip(strip, here, own, selfAt, visit, bound);
       if (step == 0) break;
     }
   }
@@ -150,9 +177,11 @@ void CrowdGrid::ForEachNearest(zx::Vec3 here, Visit visit, Bound bound) const {
 }
 
 template <class Visit, class Bound>
-void CrowdGrid::ScanStrip(std::int64_t strip, zx::Vec3 here, Visit& visit, Bound& bound) const {
-  const auto [begin, end] = Strip(strip);
-  const std::size_t from = FirstNotBefore(begin, end, here.x);
+void CrowdGrid::ScanStrip(std::int64_t strip, zx::Vec3 here, std::int64_t own, std::uint32_t selfAt, Visit& visit,
+                          Bound& bound) const {
+  const std::pair<std::size_t, std::size_t> range = Strip(strip);
+  const std::size_t begin = range.first, end = range.second;
+  const std::size_t from = StartIn(strip, range, own, selfAt, here.x);
   // Along the street the gap only grows both ways from here (a float
   // difference is monotonic), and a distance is never shorter than its part
   // along the street: the entries are read nearest along the street first,

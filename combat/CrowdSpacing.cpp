@@ -225,11 +225,12 @@ zx::Vec3 CrowdSpacing::Push(const EnemyActions& self) {
   // the answer: the dead and the switched off are passed over unread, and
   // the nearest need no confirming.
   const bool settled = grid.TookSpaceHolds();
+  const std::uint32_t selfIndex = grid.IndexOf(self);
   using Taking = Neighbours::Taking;
   const auto gather = [&](bool trustBuild) {
     const Taking seen = !trustBuild ? Taking::kUnknown : settled ? Taking::kSure : Taking::kSeen;
     grid.ForEachNearest(
-        here,
+        here, selfIndex,
         [&](const CrowdGrid::Entry& entry, const EnemyActions* const& enemy) {
           const float dx = here.x - entry.x, dz = (here.z - entry.z) * kDepthWeight;
           const float reach = neighbours.Reach();
@@ -245,5 +246,5 @@ zx::Vec3 CrowdSpacing::Push(const EnemyActions& self) {
   gather(true);
   // One of the nearest died or was switched off since the build: read them all.
   if (!neighbours.Confirmed()) gather(false);
-  return neighbours.Sum(grid.IndexOf(self));
+  return neighbours.Sum(selfIndex);
 }
