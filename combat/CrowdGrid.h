@@ -13,8 +13,9 @@ class EnemyActions;
 // The listed enemies' floor positions in strips across the street, each half
 // as deep as personal space and sorted along the street, so that a walker's
 // neighbours come from a few short runs instead of from the whole crowd.
-// Positions, list places and enemies sit in arrays of their own (read in
-// runs by a query), not in one record per enemy.
+// What a query reads of each enemy (position, list place, whether it took
+// space) is one small entry in an array, read in runs; the enemies
+// themselves sit in an array beside it.
 //
 // Enemies move only in physics steps (a unit hands its velocity to the next
 // one) and join or leave only through EnemyManager's list, so one build
