@@ -41,9 +41,10 @@ void RecordPools::Free(void* block, std::size_t size, std::size_t alignment) noe
   if (Poolable(size, alignment)) {
     RecordPool::Free(block);
   } else if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
-    ::operator delete(block, size, std::align_val_t{alignment});
+    // The unsized forms: clang declares the sized ones only with -fsized-deallocation.
+    ::operator delete(block, std::align_val_t{alignment});
   } else {
-    ::operator delete(block, size);
+    ::operator delete(block);
   }
 }
 
