@@ -6,6 +6,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefetch.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -69,8 +70,15 @@ void AnimatorSystem::OnUpdate() {
   walking_ = true;
   walkKept_ = false;
   const World* world = World::Current();
+  constexpr std::size_t kAhead = 4;
   for (std::size_t i = 0; i < (walkKept_ ? walked_ : animators_).size(); ++i) {
-    Animator* a = (walkKept_ ? walked_ : animators_)[i].animator;
+    const std::vector<Entry>& list = walkKept_ ? walked_ : animators_;
+    Animator* a = list[i].animator;
+    // Asked for ahead, as in the world's walks: the animators a few on, and
+    // the objects of those halfway there.
+    if (i + kAhead < list.size()) PrefetchLines(list[i + kAhead].animator, 2);
+    if (i + kAhead / 2 < list.size())
+      if (const Animator* soon = list[i + kAhead / 2].animator) PrefetchLines(&soon->gameObject(), 1);
     // Only the current world's animators play, as handles resolve only there.
     if (a && world && a->id().world == world->id() && a->isActiveAndEnabled() && !a->gameObject().IsDestroyed())
       a->Tick(dt);

@@ -3,9 +3,35 @@
 #include "platform/core/ClassDB.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RecordPools.h"
 #include "platform/core/World.h"
 
 namespace zx {
+
+namespace {
+constexpr std::size_t kPlainAlignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+}  // namespace
+
+void* Component::operator new(std::size_t size) { return RecordPools::Allocate(size, kPlainAlignment); }
+void* Component::operator new(std::size_t size, std::align_val_t alignment) {
+  return RecordPools::Allocate(size, static_cast<std::size_t>(alignment));
+}
+void* Component::operator new(std::size_t, const RecordKind& kind) { return RecordPools::Allocate(kind); }
+void* Component::operator new(std::size_t, std::align_val_t, const RecordKind& kind) {
+  return RecordPools::Allocate(kind);
+}
+void Component::operator delete(void* block, std::size_t size) noexcept {
+  RecordPools::Free(block, size, kPlainAlignment);
+}
+void Component::operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+  RecordPools::Free(block, size, static_cast<std::size_t>(alignment));
+}
+void Component::operator delete(void* block, const RecordKind& kind) noexcept {
+  RecordPools::Free(block, kind.size, kind.alignment);
+}
+void Component::operator delete(void* block, std::align_val_t, const RecordKind& kind) noexcept {
+  RecordPools::Free(block, kind.size, kind.alignment);
+}
 
 std::string Component::ClassName() const { return ClassDB::Get().NameOf(typeid(*this)); }
 

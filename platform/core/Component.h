@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <new>
 #include <string>
 
 #include "platform/core/Ids.h"
@@ -11,6 +13,7 @@ class Transform;
 class Collider;
 class Routine;
 class World;
+struct RecordKind;
 
 // The world's walks over components, one per frame hook plus one for the
 // focus and quit broadcasts; a mask of their bits says which a class takes.
@@ -29,6 +32,20 @@ public:
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+
+  // Components come from pools (RecordPools): their class's own when made by
+  // GameObject::AddComponent, which passes it, else their size class's. The
+  // sized deletes get the size of the class deleted, through the virtual
+  // destructor, which is all that freeing needs.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, std::align_val_t alignment);
+  static void* operator new(std::size_t size, const RecordKind& kind);
+  static void* operator new(std::size_t size, std::align_val_t alignment, const RecordKind& kind);
+  static void operator delete(void* block, std::size_t size) noexcept;
+  static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+  // Only for a constructor that throws after the pool's new.
+  static void operator delete(void* block, const RecordKind& kind) noexcept;
+  static void operator delete(void* block, std::align_val_t alignment, const RecordKind& kind) noexcept;
 
   GameObject& gameObject() const { return *object_; }
   // Kept on the component: the object's transform never changes.

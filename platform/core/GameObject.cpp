@@ -8,6 +8,14 @@ namespace zx {
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
+void* GameObject::operator new(std::size_t size) {
+  return size == sizeof(GameObject) ? RecordPools::Allocate(RecordPools::KindOf<GameObject>())
+                                    : RecordPools::Allocate(size, alignof(GameObject));
+}
+void GameObject::operator delete(void* block, std::size_t size) noexcept {
+  RecordPools::Free(block, size, alignof(GameObject));
+}
+
 std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
 
 void GameObject::RefreshActiveInHierarchy() {

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ids.h"
 #include "platform/core/ObjectLayer.h"
+#include "platform/core/RecordPools.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
@@ -23,6 +24,10 @@ public:
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+  // Objects come from a pool of their own (RecordPools), so that the walks
+  // over every enemy's object read neighbouring blocks.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -111,7 +116,9 @@ constexpr bool DeclaresFrameHooks() {
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
-  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), detail::FrameHooksOf<T>()));
+  // From T's own pool: the components of one class lie side by side.
+  std::unique_ptr<Component> component(new (RecordPools::KindOf<T>()) T(std::forward<Args>(args)...));
+  return static_cast<T&>(Attach(std::move(component), detail::FrameHooksOf<T>()));
 }
 
 template <class T>

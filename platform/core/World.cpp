@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/core/ClassDB.h"
+#include "platform/core/Prefetch.h"
 
 namespace zx {
 namespace {
@@ -58,7 +59,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   o.id_ = {id_, slot, objectSlots_[slot].generation};
   if (owned_.size() <= slot) owned_.resize(slot + 1);
   owned_[slot] = std::move(object);
-  o.transform_ = &static_cast<Transform&>(AttachComponent(o, std::make_unique<Transform>()));
+  std::unique_ptr<Component> transform(new (RecordPools::KindOf<Transform>()) Transform);
+  o.transform_ = &static_cast<Transform&>(AttachComponent(o, std::move(transform)));
   if (parent) {
     o.parent_ = parent;
     o.RefreshActiveInHierarchy();
@@ -329,8 +331,16 @@ void World::RunStarts() {
 void World::Walk(HookList& list, void (Component::*hook)()) {
   const std::size_t count = list.items.size();  // components added during the walk wait for the next frame
   // Indexed afresh each time: a hook may add components, which moves the arrays.
-  for (std::size_t i = 0; i < count; ++i)
+  // In a crowd whose records outgrow the cache, each hook would wait for its
+  // component and transform in turn: they are asked for a few entries ahead
+  // (the transform once the component holding its address has had time to come).
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) PrefetchLines(list.items[i + kAhead], 4);
+    if (i + kAhead / 2 < count)
+      if (const Component* soon = list.items[i + kAhead / 2]) PrefetchLines(soon->transform_, 2);
     if (list.ready[i]) (list.items[i]->*hook)();
+  }
 }
 
 void World::RunFixedUpdate() { Walk(walks_[kFixedUpdateHook], &Component::FixedUpdate); }

@@ -9,6 +9,7 @@
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefetch.h"
 #include "platform/core/ObjectLayer.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
@@ -415,7 +416,15 @@ void PhysicsSystem::MoveBodies() {
     piece.shape = placed.shape;
     piece.bounds = placed.bounds;
   }
-  for (const BodyEntry& e : bodies_) {
+  constexpr std::size_t kAhead = 3;  // bodies whose records are asked for ahead of their move
+  for (std::size_t k = 0; k < bodies_.size(); ++k) {
+    const BodyEntry& e = bodies_[k];
+    if (k + kAhead < bodies_.size()) {
+      const BodyEntry& soon = bodies_[k + kAhead];
+      PrefetchLines(soon.body, 2);
+      PrefetchLines(soon.object, 1);
+      PrefetchLines(soon.transform, 2);
+    }
     if (e.id.world != world || e.object->IsDestroyed()) continue;
     if (e.body->isKinematic) {
       e.body->onGround_ = false;
