@@ -87,10 +87,12 @@ public:
     kSure,     // it takes space, as the build saw and nothing has changed since
   };
 
+  // Whether an offer (dx, dz) apart from here is not turned away by Reach().
+  bool InReach(float dx, float dz) const { return !(std::fabs(dx) > reach_ || std::fabs(dz) > reach_); }
+
   void OfferIfWithin(zx::Vec3 here, float x, float z, std::uint32_t index, const EnemyActions& enemy) {
     const float dx = here.x - x, dz = (here.z - z) * CrowdSpacing::kDepthWeight;
-    if (std::fabs(dx) > reach_ || std::fabs(dz) > reach_) return;
-    OfferWithinReach(dx, dz, index, enemy, Taking::kUnknown);
+    if (InReach(dx, dz)) OfferWithinReach(dx, dz, index, enemy, Taking::kUnknown);
   }
 
   // The same for one already found within Reach() on both axes.
@@ -233,8 +235,7 @@ zx::Vec3 CrowdSpacing::Push(const EnemyActions& self) {
         here, selfIndex,
         [&](const CrowdGrid::Entry& entry, const EnemyActions* const& enemy) {
           const float dx = here.x - entry.x, dz = (here.z - entry.z) * kDepthWeight;
-          const float reach = neighbours.Reach();
-          if (std::fabs(dx) > reach || std::fabs(dz) > reach || enemy == &self) return;
+          if (!neighbours.InReach(dx, dz) || enemy == &self) return;
           if (entry.tookSpace != 0) {
             neighbours.OfferWithinReach(dx, dz, entry.index, *enemy, seen);
           } else if (!settled || !trustBuild) {

@@ -77,6 +77,16 @@ std::shared_ptr<AnimatorController> FighterController() {
   return c;
 }
 
+// A looping idle and walk, walking while "MovementSpeed" is above 0.1.
+std::shared_ptr<AnimatorController> WalkingController() {
+  auto c = std::make_shared<AnimatorController>();
+  c->AddState("Idle", 1, true);
+  c->AddState("Walk", 1, true);
+  c->AddTransition({"Idle", "Walk", {{AnimatorCondition::Kind::FloatGreater, "MovementSpeed", 0.1f}}});
+  c->AddTransition({"Walk", "Idle", {{AnimatorCondition::Kind::FloatLess, "MovementSpeed", 0.1f}}});
+  return c;
+}
+
 class AnimatorFixture : public ::testing::Test {
 protected:
   Animator& MakeAnimator(std::shared_ptr<const AnimatorController> controller) {
@@ -397,11 +407,7 @@ TEST_F(AnimatorFixture, ParametersKeepTheirKindAndDefault) {
 }
 
 TEST_F(AnimatorFixture, NumberConditionsAndUnknownStates) {
-  auto c = std::make_shared<AnimatorController>();
-  c->AddState("Idle", 1, true);
-  c->AddState("Walk", 1, true);
-  c->AddTransition({"Idle", "Walk", {{AnimatorCondition::Kind::FloatGreater, "MovementSpeed", 0.1f}}});
-  c->AddTransition({"Walk", "Idle", {{AnimatorCondition::Kind::FloatLess, "MovementSpeed", 0.1f}}});
+  auto c = WalkingController();
   c->AddTransition({"", "Nowhere", {{AnimatorCondition::Kind::IntEquals, "Mode", 2}}});
   Animator& a = MakeAnimator(c);
   a.SetFloat("MovementSpeed", 3);
@@ -431,11 +437,7 @@ TEST_F(AnimatorFixture, ConditionsChangedAfterPlayingTestTheirNewParameters) {
   // The controller remembers which parameter each condition tests; a
   // condition renamed, or moved by a transition put before it, must not go
   // on testing the old one.
-  auto c = std::make_shared<AnimatorController>();
-  c->AddState("Idle", 1, true);
-  c->AddState("Walk", 1, true);
-  c->AddTransition({"Idle", "Walk", {{AnimatorCondition::Kind::FloatGreater, "MovementSpeed", 0.1f}}});
-  c->AddTransition({"Walk", "Idle", {{AnimatorCondition::Kind::FloatLess, "MovementSpeed", 0.1f}}});
+  auto c = WalkingController();
   Animator& a = MakeAnimator(c);
   a.SetFloat("MovementSpeed", 1);
   engine_.Frame();
