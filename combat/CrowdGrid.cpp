@@ -129,10 +129,9 @@ void CrowdGrid::SortPlaced() {
     for (const std::int64_t strip : placedStrips_) ++starts[static_cast<std::size_t>(strip - *low) + 1];
     std::partial_sum(starts.begin(), starts.end(), starts.begin());
     std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-    for (std::uint32_t k = 0; k < count; ++k) order_[next[static_cast<std::size_t>(placedStrips_[k] - *low)]++] = k;
-    for (std::size_t s = 0; s + 1 < starts.size(); ++s)
-      std::sort(order_.begin() + starts[s], order_.begin() + starts[s + 1],
-                [&](std::uint32_t a, std::uint32_t b) { return placed_[a].entry.x < placed_[b].entry.x; });
+    for (const std::uint32_t k : InLastOrder())
+      order_[next[static_cast<std::size_t>(placedStrips_[k] - *low)]++] = k;
+    for (std::size_t s = 0; s + 1 < starts.size(); ++s) SortAlongStreet(starts[s], starts[s + 1]);
   } else {
     std::iota(order_.begin(), order_.end(), 0u);
     std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
@@ -147,6 +146,48 @@ void CrowdGrid::SortPlaced() {
     entries_[at] = seen.entry;
     enemies_[at] = seen.enemy;
     strips_[at] = placedStrips_[order_[at]];
+  }
+}
+
+const std::vector<std::uint32_t>& CrowdGrid::InLastOrder() {
+  // The last build's entries (still in entries_) give the order; those it
+  // did not place follow in list order.
+  const std::size_t count = placed_.size();
+  std::size_t listSize = 0;
+  for (const Seen& seen : placed_) listSize = std::max<std::size_t>(listSize, seen.entry.index + 1);
+  placedByPlace_.assign(listSize, kNotListed);
+  for (std::uint32_t k = 0; k < count; ++k) placedByPlace_[placed_[k].entry.index] = k;
+  feed_.clear();
+  for (const Entry& last : entries_) {
+    if (last.index >= listSize) continue;
+    std::uint32_t& k = placedByPlace_[last.index];
+    if (k == kNotListed) continue;
+    feed_.push_back(k);
+    k = kNotListed;  // fed once
+  }
+  for (std::uint32_t k = 0; k < count; ++k)
+    if (placedByPlace_[placed_[k].entry.index] != kNotListed) feed_.push_back(k);
+  return feed_;
+}
+
+void CrowdGrid::SortAlongStreet(std::size_t begin, std::size_t end) {
+  const auto before = [this](std::uint32_t a, std::uint32_t b) { return placed_[a].entry.x < placed_[b].entry.x; };
+  // Bodies move little between builds, so the last order is nearly right:
+  // an insertion sort puts it right in about one pass. One too far off
+  // (the first build, a crowd rearranged) is sorted outright.
+  std::size_t shifts = 0;
+  const std::size_t most = 8 * (end - begin) + 64;
+  for (std::size_t at = begin + 1; at < end; ++at) {
+    const std::uint32_t k = order_[at];
+    std::size_t to = at;
+    for (; to > begin && before(k, order_[to - 1]); --to) order_[to] = order_[to - 1];
+    order_[to] = k;
+    shifts += at - to;
+    if (shifts > most) {
+      std::sort(order_.begin() + static_cast<std::ptrdiff_t>(begin), order_.begin() + static_cast<std::ptrdiff_t>(end),
+                before);
+      return;
+    }
   }
 }
 

@@ -124,6 +124,10 @@ private:
   // Puts the placed enemies (`placed_`, with their strips) in strip and
   // street order into the arrays below.
   void SortPlaced();
+  // The places in placed_ in the order of the last build's entries.
+  const std::vector<std::uint32_t>& InLastOrder();
+  // Sorts order_[begin, end) by x.
+  void SortAlongStreet(std::size_t begin, std::size_t end);
   void IndexStrips();
   // Fills below_ and above_ (strips in a table only).
   void LinkStrips();
@@ -153,6 +157,7 @@ private:
   std::vector<Carried> tookSpaceByPlace_;
   std::vector<std::int64_t> placedStrips_;
   std::vector<std::uint32_t> order_;
+  std::vector<std::uint32_t> placedByPlace_, feed_;  // scratch of InLastOrder
   std::uint64_t build_ = 0;  // counts builds over the whole run: slots of an old one never match
   std::uint64_t frame_ = 0, step_ = 0, listVersion_ = 0, spaceChanges_ = 0;
   std::size_t listSize_ = 0;
