@@ -24,9 +24,13 @@ GameObject* ResolveObject(ObjectId id) {
 }
 ComponentId IdOf(const Component* c) { return c ? c->id() : ComponentId{}; }
 ObjectId IdOf(const GameObject* o) { return o ? o->id() : ObjectId{}; }
+std::uint64_t gHandleEpoch = 1;  // handles start at 0: resolved on first use
 }  // namespace detail
 
-World::World() : id_(gNextWorldId++) { gCurrent = this; }
+World::World() : id_(gNextWorldId++) {
+  gCurrent = this;
+  ++detail::gHandleEpoch;
+}
 
 World::~World() {
   // Tear down without lifecycle calls beyond OnDestroy of what was awake.
@@ -34,6 +38,7 @@ World::~World() {
   std::vector<GameObject*> rest = roots_;
   for (GameObject* o : rest) DestroyNow(*o);
   if (gCurrent == this) gCurrent = nullptr;
+  ++detail::gHandleEpoch;
 }
 
 World* World::Current() { return gCurrent; }
@@ -273,6 +278,7 @@ void World::ReleaseComponentSlot(Component& c) {
   LeaveWalks(c);
   componentSlots_[slot].ptr = nullptr;
   if (++componentSlots_[slot].generation == 0) componentSlots_[slot].generation = 1;
+  ++detail::gHandleEpoch;
   freeComponentSlots_.push_back(slot);
   if (onComponentDestroyed_) onComponentDestroyed_(c.id_);
 }
@@ -297,6 +303,7 @@ void World::DestroyNow(GameObject& object) {
   const std::uint32_t slot = object.id_.slot;
   objectSlots_[slot].ptr = nullptr;
   if (++objectSlots_[slot].generation == 0) objectSlots_[slot].generation = 1;
+  ++detail::gHandleEpoch;
   freeObjectSlots_.push_back(slot);
   owned_[slot].reset();
 }
