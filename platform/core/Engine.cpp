@@ -1,8 +1,9 @@
 #include "platform/core/Engine.h"
 
-#include "platform/audio/AudioListener.h"
-
+#include <atomic>
 #include <utility>
+
+#include "platform/audio/AudioListener.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Records.h"
@@ -50,6 +51,7 @@ Engine::~Engine() {
   ForEachSystem(&FrameSystem::OnSceneUnloading);
   world_.reset();  // OnDestroy hooks may still reach systems and the scheduler
   scheduler_.reset();
+  systemByKey_.clear();
   systems_.clear();
   CommitPrefs();
   Log::SetClock(nullptr);
@@ -58,6 +60,11 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return gEngine; }
+
+std::size_t detail::NextSystemKey() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
 
 void Engine::Launch() {
   const std::string& first = SceneRegistry::FirstScene();

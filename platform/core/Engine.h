@@ -17,6 +17,16 @@
 
 namespace zx {
 
+namespace detail {
+std::size_t NextSystemKey();
+// A small number of its own for each system type asked for.
+template <class T>
+std::size_t SystemKey() {
+  static const std::size_t key = NextSystemKey();
+  return key;
+}
+}  // namespace detail
+
 struct EngineOptions {
   std::unique_ptr<PreferenceStore> prefs;  // memory store when null (and no openPrefs)
   // Opens the store once the engine's log runs, so that what opening reports
@@ -92,10 +102,20 @@ public:
     systems_.push_back(std::move(system));
     return ref;
   }
+  // The first system that is a T. Found by a walk over the systems once per
+  // type, then read from a table by the type's key (systems are only ever
+  // added, so what was found stays first): physics queries and the game ask
+  // for their systems many times a frame.
   template <class T>
   T* GetSystem() const {
+    const std::size_t key = detail::SystemKey<T>();
+    if (key < systemByKey_.size() && systemByKey_[key]) return static_cast<T*>(systemByKey_[key]);
     for (const auto& s : systems_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
+      if (auto* t = dynamic_cast<T*>(s.get())) {
+        if (systemByKey_.size() <= key) systemByKey_.resize(key + 1, nullptr);
+        systemByKey_[key] = t;
+        return t;
+      }
     return nullptr;
   }
 
@@ -118,6 +138,8 @@ private:
   std::unique_ptr<World> world_;
   std::unique_ptr<Scheduler> scheduler_;
   std::vector<std::unique_ptr<FrameSystem>> systems_;
+  // What GetSystem found, by system key (null: not looked up, or not there yet).
+  mutable std::vector<void*> systemByKey_;
   std::optional<std::string> pendingScene_;
   std::string loadedScene_;
   int screenWidth_, screenHeight_;
