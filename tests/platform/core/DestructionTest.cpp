@@ -179,6 +179,56 @@ TEST_F(CoreDestruction, AReusedSlotDoesNotReviveAnOldHandle) {
   EXPECT_EQ(world().Resolve(freshObject), &fresh.gameObject());
 }
 
+// Handles keep what they resolved to: every way their target can go must
+// still be seen by a handle that resolved it just before.
+TEST_F(CoreDestruction, AHandleResolvedJustBeforeItsTargetWentReadsAsGone) {
+  HookProbe& alone = AddProbe("Alone");
+  HookProbe& withObject = AddProbe("WithObject");
+  const Ref<HookProbe> aloneRef(alone), withObjectRef(withObject);
+  const ObjectRef aloneObject(alone.gameObject()), withObjectObject(withObject.gameObject());
+  ASSERT_TRUE(aloneRef && withObjectRef && aloneObject && withObjectObject);
+
+  world().Destroy(static_cast<Component&>(alone));
+  EXPECT_TRUE(aloneRef) << "still there until the frame ends";
+  Frame();
+  EXPECT_FALSE(aloneRef) << "a component destroyed on its own";
+  EXPECT_TRUE(aloneObject) << "its object stays";
+  ASSERT_TRUE(withObjectRef && withObjectObject);
+
+  world().Destroy(withObject.gameObject());
+  Frame();
+  EXPECT_FALSE(withObjectRef) << "a component destroyed with its object";
+  EXPECT_FALSE(withObjectObject);
+
+  // A slot taken again by a new object does not bring an old handle back.
+  HookProbe& fresh = AddProbe("Fresh");
+  EXPECT_FALSE(withObjectRef);
+  EXPECT_FALSE(withObjectObject);
+  EXPECT_EQ(Ref<HookProbe>(fresh).get(), &fresh);
+
+  Ref<HookProbe> copy = aloneRef;
+  copy.reset();
+  EXPECT_FALSE(copy);
+}
+
+TEST(CoreHandles, AHandleResolvedInAnEarlierEngineResolvesToNothingInTheNext) {
+  Ref<HookProbe> earlier;
+  ObjectRef earlierObject;
+  {
+    Engine first(testsupport::QuietOptions());
+    HookProbe& p = first.world().CreateObject("P").AddComponent<HookProbe>("P", nullptr);
+    earlier = p;
+    earlierObject = p.gameObject();
+    ASSERT_EQ(earlier.get(), &p);
+    ASSERT_EQ(earlierObject.get(), &p.gameObject());
+  }
+  EXPECT_FALSE(earlier) << "no world";
+  Engine second(testsupport::QuietOptions());
+  second.world().CreateObject("P").AddComponent<HookProbe>("P", nullptr);
+  EXPECT_FALSE(earlier);
+  EXPECT_FALSE(earlierObject);
+}
+
 TEST(CoreHandles, AHandleFromAnEarlierEngineResolvesToNothing) {
   Ref<HookProbe> earlier;
   ObjectRef earlierObject;
