@@ -39,7 +39,8 @@ void UnitBody::FindParts() {
 
 float UnitBody::Radius() const {
   const zx::CapsuleCollider* c = capsule_.get();
-  return c ? c->WorldShape().radius : kDefaultRadius;
+  // The kept shape: the same as WorldShape() to the bit, without working the pose out again.
+  return c ? c->CurrentShape().shape.radius : kDefaultRadius;
 }
 
 zx::Vec3 UnitBody::Position() const { return owner_.transform().position(); }
