@@ -211,24 +211,6 @@ TEST_F(CoreDestruction, AHandleResolvedJustBeforeItsTargetWentReadsAsGone) {
   EXPECT_FALSE(copy);
 }
 
-TEST(CoreHandles, AHandleResolvedInAnEarlierEngineResolvesToNothingInTheNext) {
-  Ref<HookProbe> earlier;
-  ObjectRef earlierObject;
-  {
-    Engine first(testsupport::QuietOptions());
-    HookProbe& p = first.world().CreateObject("P").AddComponent<HookProbe>("P", nullptr);
-    earlier = p;
-    earlierObject = p.gameObject();
-    ASSERT_EQ(earlier.get(), &p);
-    ASSERT_EQ(earlierObject.get(), &p.gameObject());
-  }
-  EXPECT_FALSE(earlier) << "no world";
-  Engine second(testsupport::QuietOptions());
-  second.world().CreateObject("P").AddComponent<HookProbe>("P", nullptr);
-  EXPECT_FALSE(earlier);
-  EXPECT_FALSE(earlierObject);
-}
-
 TEST(CoreHandles, AHandleFromAnEarlierEngineResolvesToNothing) {
   Ref<HookProbe> earlier;
   ObjectRef earlierObject;
@@ -237,7 +219,11 @@ TEST(CoreHandles, AHandleFromAnEarlierEngineResolvesToNothing) {
     HookProbe& p = first.world().CreateObject("P").AddComponent<HookProbe>("P", nullptr);
     earlier = p;
     earlierObject = p.gameObject();
+    // Resolved once here, so that what the handles keep must be let go.
+    ASSERT_EQ(earlier.get(), &p);
+    ASSERT_EQ(earlierObject.get(), &p.gameObject());
   }
+  EXPECT_FALSE(earlier) << "no world";
   Engine second(testsupport::QuietOptions());
   HookProbe& q = second.world().CreateObject("P").AddComponent<HookProbe>("P", nullptr);
   ASSERT_EQ(q.gameObject().id().slot, earlierObject.id().slot);
