@@ -153,8 +153,7 @@ const std::vector<std::uint32_t>& CrowdGrid::InLastOrder() {
   // The last build's entries (still in entries_) give the order; those it
   // did not place follow in list order.
   const std::size_t count = placed_.size();
-  std::size_t listSize = 0;
-  for (const Seen& seen : placed_) listSize = std::max<std::size_t>(listSize, seen.entry.index + 1);
+  const std::size_t listSize = EnemyManager::enemyList.size();
   placedByPlace_.assign(listSize, kNotListed);
   for (std::uint32_t k = 0; k < count; ++k) placedByPlace_[placed_[k].entry.index] = k;
   feed_.clear();

@@ -117,7 +117,7 @@ template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>);
   // From T's own pool: the components of one class lie side by side.
-  std::unique_ptr<Component> component(new (RecordPools::KindOf<T>()) T(std::forward<Args>(args)...));
+  std::unique_ptr<Component> component(RecordPools::New<T>(std::forward<Args>(args)...));
   return static_cast<T&>(Attach(std::move(component), detail::FrameHooksOf<T>()));
 }
 

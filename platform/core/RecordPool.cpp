@@ -1,5 +1,6 @@
 #include "platform/core/RecordPool.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -10,9 +11,8 @@ std::size_t RoundUp(std::size_t n, std::size_t to) { return (n + to - 1) / to * 
 }  // namespace
 
 RecordPool::RecordPool(std::size_t blockSize, std::size_t alignment)
-    : blockSize_(RoundUp(blockSize < sizeof(FreeBlock) ? sizeof(FreeBlock) : blockSize,
-                         alignment < alignof(FreeBlock) ? alignof(FreeBlock) : alignment)),
-      alignment_(alignment < alignof(FreeBlock) ? alignof(FreeBlock) : alignment),
+    : alignment_(std::max(alignment, alignof(FreeBlock))),
+      blockSize_(RoundUp(std::max(blockSize, sizeof(FreeBlock)), alignment_)),
       firstBlock_(RoundUp(sizeof(SlabHead), alignment_)) {}
 
 RecordPool::~RecordPool() {

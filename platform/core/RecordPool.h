@@ -51,8 +51,8 @@ private:
   void Release(void* block) noexcept;
   void AddSlab();
 
+  const std::size_t alignment_;  // before blockSize_, which is rounded to it
   const std::size_t blockSize_;
-  const std::size_t alignment_;
   const std::size_t firstBlock_;  // offset of a slab's first block, past its head
   mutable std::mutex mutex_;
   FreeBlock* free_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <new>
+#include <utility>
 
 #include "platform/core/RecordPool.h"
 
@@ -63,6 +64,13 @@ public:
   // The shared pool of blocks of `size` and `alignment` (rounded up to their
   // class); both must be Poolable.
   static RecordPool& OfSizeClass(std::size_t size, std::size_t alignment);
+
+  // A new T (a Component or GameObject, whose operator new takes a kind)
+  // from T's own pool.
+  template <class T, class... Args>
+  static T* New(Args&&... args) {
+    return new (KindOf<T>()) T(std::forward<Args>(args)...);
+  }
 };
 
 }  // namespace zx

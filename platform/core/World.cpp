@@ -64,7 +64,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   o.id_ = {id_, slot, objectSlots_[slot].generation};
   if (owned_.size() <= slot) owned_.resize(slot + 1);
   owned_[slot] = std::move(object);
-  std::unique_ptr<Component> transform(new (RecordPools::KindOf<Transform>()) Transform);
+  std::unique_ptr<Component> transform(RecordPools::New<Transform>());
   o.transform_ = &static_cast<Transform&>(AttachComponent(o, std::move(transform)));
   if (parent) {
     o.parent_ = parent;
